@@ -1,0 +1,28 @@
+// The two folders that the game sees: the resources that ship with it, and the documents that it writes.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+enum class Folder { resources, documents };
+
+struct File {
+    File(std::string fileName, Folder where = Folder::resources) : name(std::move(fileName)), folder(where) {}
+    File(const char* fileName, Folder where = Folder::resources) : name(fileName), folder(where) {}
+
+    std::string name;  // relative to the folder; a name that would lead out of it names no file
+    Folder folder;
+};
+
+[[nodiscard]] std::optional<std::string> readFile(const File& file);
+[[nodiscard]] bool fileExists(const File& file);
+
+// Goes through a temporary file, sync and rename, so that the file is always wholly old or wholly new.
+[[nodiscard]] bool replaceFile(const File& file, std::string_view contents);
+
+void removeFile(const File& file);
+
+}  // namespace engine
