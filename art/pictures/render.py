@@ -99,8 +99,8 @@ def pipe(command, data):
 
 def render(name, svg):
     image = pipe("rsvg-convert", complete(svg).encode())
-    if "/wheeltext_" in name or "/ach-" in name:
-        # These are most of the files, and their small shapes look the same in 256 colours.
+    if "/ach-" in name:
+        # The badges are many, and their small shapes look the same in 256 colours.
         image = pipe("pngquant --speed 1 --strip -", image)
     elif name.endswith(".png"):
         image = pipe("convert png:- -strip -quality 95 png32:-", image)
