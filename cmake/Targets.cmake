@@ -20,6 +20,15 @@ function(sarelune_library name)
     target_link_libraries(${name} PUBLIC fmt::fmt nlohmann_json::nlohmann_json ${arg_USES})
 endfunction()
 
+# sarelune_program(NAME SOURCES file... USES library...)
+# A program that needs the resource folder beside bin/.
+function(sarelune_program name)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;USES")
+    add_executable(${name} ${arg_SOURCES})
+    target_link_libraries(${name} PRIVATE ${arg_USES})
+    add_dependencies(${name} sarelune_resources)
+endfunction()
+
 # sarelune_tests(NAME FOLDERS folder... [USES library...] [NEEDS target...])
 # Test programs go to tests/ beside bin/, so they find the resources as the game does: at ../resources.
 function(sarelune_tests name)

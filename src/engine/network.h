@@ -21,6 +21,9 @@ public:
     virtual void get(const std::string& url, ReplyListener listener) = 0;
     // Called once a frame, to hand over the replies that have come.
     virtual void poll() = 0;
+    // Blocks until every open request has ended, so that a virtual clock does not run away from a real
+    // server.
+    virtual void awaitReplies() {}
 };
 
 bool hasNetworkConnection();

@@ -1,0 +1,20 @@
+// Names each missing or broken file once on standard error, however often the game asks for it.
+#pragma once
+
+#include <cstdio>
+#include <set>
+#include <string>
+
+namespace engine {
+
+class Warnings {
+public:
+    void cannotLoad(const char* kind, const std::string& file) {
+        if (named_.insert(file).second) std::fprintf(stderr, "Cannot load the %s %s\n", kind, file.c_str());
+    }
+
+private:
+    std::set<std::string> named_;
+};
+
+}  // namespace engine

@@ -1,0 +1,164 @@
+#include "engine/platform/openal_output.h"
+
+#include <AL/al.h>
+#include <AL/alc.h>
+#include <AL/alext.h>
+
+#include <array>
+#include <map>
+
+#include "engine/audio.h"
+#include "engine/sound/decoder.h"
+
+namespace engine {
+namespace {
+
+// A stream stays a second ahead, in pieces small enough to decode within a frame.
+constexpr int piecesPerSecond = 10;
+constexpr int piecesAhead = 10;
+
+ALuint newBuffer(const Decoder& decoder, const std::vector<std::int16_t>& samples) {
+    ALuint buffer = 0;
+    alGenBuffers(1, &buffer);
+    alBufferData(buffer, decoder.isStereo() ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, samples.data(),
+                 static_cast<ALsizei>(samples.size() * sizeof(std::int16_t)), decoder.sampleRate());
+    return buffer;
+}
+
+int property(ALuint source, ALenum name) {
+    ALint value = 0;
+    alGetSourcei(source, name, &value);
+    return value;
+}
+
+struct Voice {
+    ALuint source = 0;
+    bool streams = false;
+    bool loops = false;
+    std::unique_ptr<Decoder> decoder;  // while there is more to read
+
+    void dropPlayedPieces() const {
+        for (int played = property(source, AL_BUFFERS_PROCESSED); played > 0; --played) {
+            ALuint buffer = 0;
+            alSourceUnqueueBuffers(source, 1, &buffer);
+            alDeleteBuffers(1, &buffer);
+        }
+    }
+
+    void queuePiece() {
+        const int frames = decoder->sampleRate() / piecesPerSecond;
+        auto samples = decoder->read(frames);
+        if (samples.empty() && loops) {
+            decoder->rewind();
+            samples = decoder->read(frames);
+        }
+        if (samples.empty()) return decoder.reset();
+        const ALuint buffer = newBuffer(*decoder, samples);
+        alSourceQueueBuffers(source, 1, &buffer);
+    }
+
+    void feed() {
+        // Asked first: a source that runs dry after the dropping would play its last piece again.
+        const bool playing = property(source, AL_SOURCE_STATE) == AL_PLAYING;
+        dropPlayedPieces();
+        while (decoder && property(source, AL_BUFFERS_QUEUED) < piecesAhead) queuePiece();
+        if (playing) return;
+        if (property(source, AL_BUFFERS_QUEUED) > 0) {
+            alSourcePlay(source);
+        } else {
+            stop();
+        }
+    }
+
+    void stop() {
+        alSourceStop(source);
+        if (streams) dropPlayedPieces();
+        alSourcei(source, AL_BUFFER, 0);
+        streams = false;
+        decoder.reset();
+    }
+};
+
+class OpenAlOutput : public AudioOutput {
+public:
+    OpenAlOutput(ALCdevice* device, ALCcontext* context) : device_(device), context_(context) {
+        alcMakeContextCurrent(context);
+        for (Voice& voice : voices_) {
+            alGenSources(1, &voice.source);
+            alSourcei(voice.source, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);
+        }
+    }
+
+    OpenAlOutput(const OpenAlOutput&) = delete;
+    OpenAlOutput& operator=(const OpenAlOutput&) = delete;
+
+    ~OpenAlOutput() override {
+        for (Voice& voice : voices_) {
+            voice.stop();
+            alDeleteSources(1, &voice.source);
+        }
+        for (const auto& [name, buffer] : sounds_) alDeleteBuffers(1, &buffer);
+        alcMakeContextCurrent(nullptr);
+        alcDestroyContext(context_);
+        alcCloseDevice(device_);
+    }
+
+    void play(int channel, const SoundFile& file) override {
+        ALuint& buffer = sounds_[file.name];
+        if (const auto decoder = buffer == 0 ? Decoder::open(file.path) : nullptr) {
+            buffer = newBuffer(*decoder, decoder->readAll());
+        }
+        alSourcei(voiceOf(channel).source, AL_BUFFER, static_cast<ALint>(buffer));
+        alSourcePlay(voiceOf(channel).source);
+    }
+
+    void stream(int channel, const SoundFile& file, bool loop) override {
+        Voice& voice = voiceOf(channel);
+        voice.streams = true;
+        voice.loops = loop;
+        voice.decoder = Decoder::open(file.path);
+        voice.feed();
+    }
+
+    void stop(int channel) override { voiceOf(channel).stop(); }
+
+    void setGain(int channel, double gain) override {
+        alSourcef(voiceOf(channel).source, AL_GAIN, static_cast<float>(gain));
+    }
+
+    void setPaused(bool paused) override {
+        for (const Voice& voice : voices_) {
+            const int state = property(voice.source, AL_SOURCE_STATE);
+            if (paused && state == AL_PLAYING) alSourcePause(voice.source);
+            if (!paused && state == AL_PAUSED) alSourcePlay(voice.source);
+        }
+    }
+
+    void update() override {
+        for (Voice& voice : voices_) {
+            if (voice.streams) voice.feed();
+        }
+    }
+
+private:
+    Voice& voiceOf(int channel) { return voices_[channel - 1]; }
+
+    ALCdevice* device_;
+    ALCcontext* context_;
+    std::array<Voice, channelCount> voices_;
+    std::map<std::string, ALuint> sounds_;  // decoded when first played
+};
+
+}  // namespace
+
+std::shared_ptr<AudioOutput> openSpeakers() { return openAudioOutput(alcOpenDevice(nullptr), nullptr); }
+
+std::shared_ptr<AudioOutput> openAudioOutput(ALCdevice* device, const int* attributes) {
+    if (!device) return nullptr;
+    ALCcontext* context = alcCreateContext(device, attributes);
+    if (context) return std::make_shared<OpenAlOutput>(device, context);
+    alcCloseDevice(device);
+    return nullptr;
+}
+
+}  // namespace engine

@@ -1,0 +1,131 @@
+#include "engine/platform/sdl_renderer.h"
+
+#include <SDL.h>
+
+#include <cmath>
+#include <stdexcept>
+#include <string_view>
+
+namespace engine {
+namespace {
+
+[[noreturn]] void fail(const std::string& what) { throw std::runtime_error(what + ": " + SDL_GetError()); }
+
+int whole(double value) { return static_cast<int>(std::lround(value)); }
+
+class SdlTexture : public Texture {
+public:
+    SdlTexture(SDL_Renderer* renderer, SDL_TextureAccess access, int width, int height)
+        : texture_(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, access, width, height),
+                   SDL_DestroyTexture) {
+        const SDL_BlendMode premultiplied = SDL_ComposeCustomBlendMode(
+            SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+            SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+        if (!texture_ || SDL_SetTextureBlendMode(get(), premultiplied) != 0) fail("Cannot make a texture");
+        SDL_SetTextureScaleMode(get(), SDL_ScaleModeLinear);
+    }
+
+    void upload(const Bitmap& bitmap, int x, int y) override {
+        const SDL_Rect area{x, y, bitmap.width, bitmap.height};
+        SDL_UpdateTexture(get(), &area, bitmap.pixels.data(), bitmap.rowBytes());
+    }
+
+    SDL_Texture* get() const { return texture_.get(); }
+
+private:
+    std::unique_ptr<SDL_Texture, decltype(&SDL_DestroyTexture)> texture_;
+};
+
+// Without a display SDL falls back on these by itself, and a game would then run unseen.
+bool fellBackOnNoDisplay() {
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    return (driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
+}
+
+}  // namespace
+
+SdlVideo::SdlVideo(Display display) : display_(display) {
+    if (isOffscreen()) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        // Nothing reads the events off the screen, so a signal must not be turned into one.
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    }
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail("Cannot open a display");
+    if (fellBackOnNoDisplay()) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw std::runtime_error("Cannot open a display: the game needs a graphical desktop");
+    }
+}
+
+SdlVideo::~SdlVideo() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+
+SdlRenderer::SdlRenderer(std::unique_ptr<SdlVideo> video, Size size, const std::string& title)
+    : video_(std::move(video)), window_(nullptr, SDL_DestroyWindow), renderer_(nullptr, SDL_DestroyRenderer) {
+    const bool offscreen = video_->isOffscreen();
+    window_.reset(SDL_CreateWindow(
+        title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, whole(size.width), whole(size.height),
+        SDL_WINDOW_OPENGL | (offscreen ? SDL_WINDOW_HIDDEN : SDL_WINDOW_ALLOW_HIGHDPI)));
+    if (!window_) fail("Cannot open a window");
+    const Uint32 flags = SDL_RENDERER_ACCELERATED | (offscreen ? 0 : SDL_RENDERER_PRESENTVSYNC);
+    renderer_.reset(SDL_CreateRenderer(window(), -1, flags));
+    if (!renderer_) fail("Cannot start OpenGL");
+}
+
+std::unique_ptr<Texture> SdlRenderer::newTexture(int width, int height) {
+    return std::make_unique<SdlTexture>(renderer_.get(), SDL_TEXTUREACCESS_STATIC, width, height);
+}
+
+void SdlRenderer::clear() {
+    SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
+    SDL_RenderClear(renderer_.get());
+}
+
+Size SdlRenderer::beginFrame() {
+    clear();
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
+    return {static_cast<double>(width), static_cast<double>(height)};
+}
+
+void SdlRenderer::draw(Texture& texture, std::span<const Vertex> vertices, std::span<const int> indices,
+                       const Rect& clip) {
+    static_assert(sizeof(Vertex) == sizeof(SDL_Vertex) &&
+                  offsetof(Vertex, u) == offsetof(SDL_Vertex, tex_coord));
+    const SDL_Rect area{whole(clip.x), whole(clip.y), whole(clip.right()) - whole(clip.x),
+                        whole(clip.bottom()) - whole(clip.y)};
+    SDL_RenderSetClipRect(renderer_.get(), &area);
+    SDL_RenderGeometry(renderer_.get(), static_cast<SdlTexture&>(texture).get(),
+                       reinterpret_cast<const SDL_Vertex*>(vertices.data()),
+                       static_cast<int>(vertices.size()), indices.data(), static_cast<int>(indices.size()));
+}
+
+void SdlRenderer::present() {
+    if (video_->isOffscreen()) {
+        const SDL_Rect corner{0, 0, 1, 1};
+        Pixel pixel{};
+        SDL_RenderReadPixels(renderer_.get(), &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel);
+    }
+    SDL_RenderPresent(renderer_.get());
+}
+
+Bitmap SdlRenderer::capture(Size pixels, const std::function<void()>& paint) {
+    // Destroying the target makes the screen the target again.
+    const SdlTexture target(renderer_.get(), SDL_TEXTUREACCESS_TARGET, whole(pixels.width),
+                            whole(pixels.height));
+    if (SDL_SetRenderTarget(renderer_.get(), target.get()) != 0) fail("Cannot draw off the screen");
+    clear();
+    paint();
+    Bitmap bitmap(whole(pixels.width), whole(pixels.height));
+    if (SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(),
+                             bitmap.rowBytes()) != 0) {
+        fail("Cannot read what was drawn");
+    }
+    return bitmap;
+}
+
+std::shared_ptr<Renderer> openOffscreenRenderer(Size size) {
+    return std::make_shared<SdlRenderer>(std::make_unique<SdlVideo>(SdlVideo::Display::offscreen), size, "");
+}
+
+}  // namespace engine
