@@ -1,0 +1,52 @@
+// Serves HTTPS GET requests, each connection on a thread of its own, so that one which is slow or waits for
+// the database holds up no other.
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "server/certificate.h"
+
+namespace server {
+
+struct Request {
+    std::string_view path;
+    std::string callerAddress;
+    // A decoded parameter of the query; empty when it is missing.
+    std::function<std::string_view(std::string_view name)> parameter;
+};
+
+struct Response {
+    unsigned status = 200;
+    const char* contentType = "text/plain; charset=utf-8";
+    std::string body;
+};
+
+// A socket that is bound and listening. Connections wait in it until an HttpsServer takes it over.
+struct Listener {
+    int socket = -1;
+    unsigned port = 0;
+    bool isOnEveryAddress = false;
+};
+
+// Port 0 picks a free one. Throws when the address cannot be had.
+Listener listenOn(const std::string& host, unsigned port);
+
+class HttpsServer {
+public:
+    using Handler = std::function<Response(const Request&)>;
+
+    // A connection that takes longer than `patience` to bring its next request is closed.
+    HttpsServer(Listener listener, Certificate certificate, std::chrono::seconds patience, Handler handler);
+    // Waits for the handlers that are running.
+    ~HttpsServer();
+
+private:
+    class Daemon;
+    std::unique_ptr<Daemon> daemon_;
+};
+
+}  // namespace server
