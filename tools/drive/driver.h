@@ -11,7 +11,10 @@
 #include "app/options.h"
 #include "engine/dialogs.h"
 #include "engine/geometry.h"
+#include "engine/input.h"
 #include "engine/network.h"
+#include "engine/render/renderer.h"
+#include "engine/storage/file_store.h"
 #include "engine/system.h"
 #include "services/services.h"
 
@@ -24,6 +27,8 @@ struct DriverOptions {
     std::shared_ptr<engine::Network> network;    // real HTTPS when absent
     std::optional<services::Services> services;  // the desktop stand-ins when absent
     std::optional<services::NotificationEvent> launchNotification;
+    engine::WriteFault writeFault;               // lets a test fail any step of replacing a file
+    std::shared_ptr<engine::Renderer> renderer;  // when absent, one is opened off the screen if it is needed
 };
 
 // A text, or the file of an image, with the rectangle that it covers on the screen.
@@ -37,7 +42,8 @@ public:
     explicit Driver(const DriverOptions& options);
     ~Driver();
 
-    // Requests to a real server are answered within the wait.
+    // Requests to a real server are answered within the wait. While the game is suspended only the date
+    // moves.
     void wait(double milliseconds);
 
     void tap(engine::Point point);
@@ -66,6 +72,8 @@ public:
     const std::vector<std::string>& pagesOpened() const;
 
     [[nodiscard]] bool saveScreenshot(const std::filesystem::path& png);
+    // Draws and presents one frame, as the window does after each step of the clock.
+    void drawFrame();
 
 private:
     struct Process;
