@@ -1,0 +1,138 @@
+#include "game/frame/soundsandmusic.h"
+
+#include <fmt/core.h>
+
+#include "game/frame/framework.h"
+
+namespace game {
+namespace {
+
+constexpr double effectLevel = 0.85;
+
+// The voice files: five greetings, the praise words from "Amazing" to "Yeah", then months and numbers.
+constexpr int voiceFileCount = 91;
+constexpr int filesBeforePraiseWords = 5;
+constexpr int praiseWordCount = 42;
+
+Sound loadEffect(const std::string& name) { return loadSound("sounds/" + name + ".mp3"); }
+
+void init_tobrin() {
+    for (int file = 1; file <= voiceFileCount; ++file)
+        V.s_tobrinsWords.add(loadEffect(fmt::format("tobrin/tobrin-{:02}", file)));
+}
+
+void playAtVolume(Sound sound, double volume) {
+    if (V.volumeTableSavedBeforeAd || G.soundOn != 1) return;
+    if (const auto channel = firstFreeChannel()) {
+        setChannelVolume(*channel, volume);
+        playOnChannel(*channel, sound);
+    }
+}
+
+void endCurrentMusic(double fadeOut) {
+    // After a track has ended, a sound may have taken its channel.
+    if (!isChannelStreaming(V.musicChannel)) return;
+    if (fadeOut > 0) {
+        fadeOutChannel(V.musicChannel, fadeOut);
+    } else {
+        stopChannel(V.musicChannel);
+    }
+}
+
+void setVolumeOfKind(bool music, double volume) {
+    for (int channel = 1; channel <= channelCount; ++channel) {
+        if (isChannelStreaming(channel) == music) setChannelVolume(channel, volume);
+    }
+}
+
+}  // namespace
+
+void init_soundAndMusic() {
+    for (int channel = 1; channel <= 3; ++channel) setChannelVolume(channel, V.defaultMusicLevel * G.musicOn);
+
+    V.s_newselection = loadEffect("newselection2");
+    V.s_woosh = loadEffect("swipe1");
+    V.s_buzzer = loadEffect("buzz");
+    V.s_coins = loadEffect("coins");
+    V.s_harp = loadEffect("harp");
+    V.s_slidedown = loadEffect("slidedown");
+    V.s_metal = loadEffect("metal");
+    V.s_horn = loadEffect("m1001_64");
+    V.s_orchestraHit = V.s_bolt = loadEffect("m1199_11");
+    V.s_crowd1 = loadEffect("newcrowd1");
+    V.s_crowd2 = loadEffect("newcrowd2");
+    V.s_crowdscream = loadEffect("newcrowdscream");
+    V.s_thunder = loadEffect("thunder2");
+    V.s_gong1 = loadEffect("gong-a");
+    V.s_gong2 = loadEffect("gong-b");
+    V.s_bomb = loadEffect("bomb");
+    V.s_score = loadEffect("scorebeep3");
+    for (int number = 1; number <= 4; ++number)
+        V.fireworkSounds.add(loadEffect(fmt::format("firework{}", number)));
+    init_tobrin();
+}
+
+void playSound(Sound sound, double volume) { playAtVolume(sound, effectLevel * volume); }
+
+void playClick() { playSound(V.s_newselection, 0.5); }
+
+void playScore() { playAtVolume(V.s_score, 1); }
+
+void playFireworkSound() {
+    if (V.fireworkSoundTimer && clockTime() <= *V.fireworkSoundTimer + 60) return;
+    const List<int> cycle{1, 2, 3, 4, 3};
+    V.fireworkSound = V.fireworkSound % cycle.size() + 1;
+    V.fireworkSoundTimer = clockTime();
+    playSound(V.fireworkSounds[cycle[V.fireworkSound]]);
+}
+
+void playSweetSound() {
+    const int last = G.sweetCounter_s.value_or(0);
+    const int word = last < praiseWordCount ? last + 1 : 1;
+    G.sweetCounter_s = word;
+    saveGame();
+    playSound(V.s_tobrinsWords[filesBeforePraiseWords + word]);
+}
+
+void playMusic(const std::string& track, MusicOptions options) {
+    if (V.volumeTableSavedBeforeAd || G.musicOn != 1) return;
+    V.currentMusic = track;
+    endCurrentMusic(options.fadeOut);
+    // With every channel busy, the new track cuts the old one short.
+    V.musicChannel = firstFreeChannel().value_or(V.musicChannel);
+    setChannelVolume(V.musicChannel, V.defaultMusicLevel);
+    streamOnChannel(V.musicChannel, "sounds/" + track, {.loop = options.loop, .fadeIn = options.fadeIn});
+}
+
+void loopUnlessPlaying(const std::string& track) {
+    if (V.currentMusic != track) playMusic(track, looped);
+}
+
+void restartMainMusic() {
+    playMusic(V.progressScreenMusic, loopedWithCrossFade);
+    V.hilightTryAgain_D.setEnabled(true);
+}
+
+void setMusicVolume(double volume) { setVolumeOfKind(true, volume); }
+
+void setSoundVolume(double volume) { setVolumeOfKind(false, volume); }
+
+void saveVolumeLevelsAndSetToZero() {
+    // A second call would keep the silence in place of the volumes.
+    if (V.volumeTableSavedBeforeAd) return;
+    List<double> volumes;
+    for (int channel = 1; channel <= channelCount; ++channel) {
+        volumes.add(channelVolume(channel));
+        setChannelVolume(channel, 0);
+    }
+    V.volumeTableSavedBeforeAd = volumes;
+}
+
+void resetVolumesLevelsToOriginalLevels() {
+    if (!V.volumeTableSavedBeforeAd) return;
+    for (int channel = 1; channel <= channelCount; ++channel)
+        setChannelVolume(channel, (*V.volumeTableSavedBeforeAd)[channel]);
+    V.volumeTableSavedBeforeAd.reset();
+}
+
+}  // namespace game
