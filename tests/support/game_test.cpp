@@ -34,7 +34,8 @@ std::string ScriptedNetwork::Request::statement() const {
 }
 
 int ScriptedNetwork::count(const std::string& part) const {
-    return static_cast<int>(std::ranges::count_if(requests, [&](const Request& request) { return contains(request.statement(), part); }));
+    return static_cast<int>(std::ranges::count_if(
+        requests, [&](const Request& request) { return contains(request.statement(), part); }));
 }
 
 GameTest::GameTest() {
@@ -90,15 +91,18 @@ void GameTest::tapImage(const std::string& fileEnding) {
 }
 
 void GameTest::pressAlert(const std::string& button) {
-    ASSERT_TRUE(driver->pressAlertButton(button)) << "no button \"" << button << "\" on alert \"" << alertTitle() << '"';
+    ASSERT_TRUE(driver->pressAlertButton(button))
+        << "no button \"" << button << "\" on alert \"" << alertTitle() << '"';
 }
 
 bool GameTest::showsText(const std::string& part) const {
-    return std::ranges::any_of(driver->texts(), [&](const drive::Shown& text) { return contains(text.content, part); });
+    return std::ranges::any_of(driver->texts(),
+                               [&](const drive::Shown& text) { return contains(text.content, part); });
 }
 
 bool GameTest::showsImage(const std::string& fileEnding) const {
-    return std::ranges::any_of(driver->images(), [&](const drive::Shown& image) { return image.content.ends_with(fileEnding); });
+    return std::ranges::any_of(
+        driver->images(), [&](const drive::Shown& image) { return image.content.ends_with(fileEnding); });
 }
 
 std::string GameTest::alertTitle() const {
@@ -107,7 +111,8 @@ std::string GameTest::alertTitle() const {
 }
 
 int GameTest::timesPlayed(const std::string& fileEnding) const {
-    return static_cast<int>(std::ranges::count_if(driver->soundsPlayed(), [&](const std::string& file) { return file.ends_with(fileEnding); }));
+    return static_cast<int>(std::ranges::count_if(
+        driver->soundsPlayed(), [&](const std::string& file) { return file.ends_with(fileEnding); }));
 }
 
 std::optional<std::string> GameTest::readDocument(const std::string& name) const {
@@ -122,6 +127,8 @@ void GameTest::writeDocument(const std::string& name, const std::string& content
     std::ofstream(options.game.documents / name, std::ios::binary) << contents;
 }
 
-SavedRecord GameTest::savedRecord() const { return completeRecord(decodeRecord(readDocument("game.json").value()).value()); }
+SavedRecord GameTest::savedRecord() const {
+    return completeRecord(decodeRecord(readDocument("game.json").value()).value());
+}
 
 }  // namespace game

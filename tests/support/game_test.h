@@ -29,7 +29,9 @@ public:
     };
 
     bool isConnected() const override { return connected; }
-    void get(const std::string& url, engine::ReplyListener listener) override { requests.push_back({url, std::move(listener)}); }
+    void get(const std::string& url, engine::ReplyListener listener) override {
+        requests.push_back({url, std::move(listener)});
+    }
     void poll() override {}
 
     // How many requests so far have this in their statement.
