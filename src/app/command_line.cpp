@@ -74,6 +74,7 @@ CommandLine parseCommandLine(Program program, int argc, const char* const* argv)
                         ? "Runs Sarelune without a window, by commands on standard input."
                         : "Sarelune, a Bible trivia game.");
     parser.failure_message(CLI::FailureMessage::help);
+    parser.option_defaults()->take_last();
     addGameOptions(parser, line.game);
     if (program != Program::game) addDeveloperOptions(parser, line.game.developer);
     if (program == Program::driver) addDriverOptions(parser, line);

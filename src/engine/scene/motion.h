@@ -31,7 +31,7 @@ struct Motion {
     };
 
     // Not defaulted, so that the unused tracks are not cleared for each of thousands of tweens.
-    Motion() {}  // NOLINT(modernize-use-equals-default)
+    Motion() {}
 
     // Reads the start values.
     void begin(const Pose& pose, double now);

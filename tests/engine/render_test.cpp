@@ -1,0 +1,111 @@
+#include "engine/engine_test.h"
+
+namespace engine {
+namespace {
+
+constexpr Color red{1, 0, 0};
+constexpr Color blue{0, 0, 1};
+
+MATCHER_P(Shows, color, "") {
+    *result_listener << +arg.red << " " << +arg.green << " " << +arg.blue;
+    const auto near = [](int level, double part) { return std::abs(level - 255 * part) <= 12; };
+    return near(arg.red, color.red) && near(arg.green, color.green) && near(arg.blue, color.blue);
+}
+
+class RenderTest : public EngineTest {
+protected:
+    // White on every fourth column: grey when shrunk smoothly, black or white when only sampled.
+    void addStripes(const std::string& name, int side) {
+        const Bitmap stripes = whiteShape(side, side, [](int x, int) { return x % 4 == 0; });
+        ASSERT_TRUE(savePng(stripes, setup.files.resources / name));
+    }
+};
+
+TEST_F(RenderTest, DrawsEachKindOfShapeWithSmoothEdges) {
+    newRect(stage(), {0, 0, 50, 50}).setGradient(red, blue);
+    const Object framed = newRoundedRect(stage(), {60, 10, 60, 40}, 20);
+    framed.setFill(blue);
+    framed.setStroke(red, 6);
+    newCircle(stage(), {160, 30.5}, 20).setAlpha(0.5);
+    newLine(stage(), {0, 70.5}, {200, 70.5}, 4);
+    for (const double side : {40, 120}) {  // from the atlas, and from its outline
+        newPolygon(stage(), {side - 40, 80}, {{0, 0}, {0, side}, {side, side}, {side / 4, side * 3 / 4}});
+    }
+    newRect(newContainer(stage(), {0, 250, 20, 20}), {-50, -50, 100, 100}).setFill(red);
+
+    constexpr Color grey{0.5, 0.5, 0.5};
+    const std::pair<Point, Color> expected[] = {
+        {{5, 0}, red},      {{5, 49}, blue},    {{90, 30}, blue},   {{90, 9}, red},      {{61, 11}, black},
+        {{160, 30}, grey},  {{143, 13}, black}, {{50, 70}, white},  {{50, 72}, grey},    {{50, 74}, black},
+        {{4, 115}, white},  {{18, 103}, black}, {{90, 190}, white}, {{130, 150}, black}, {{19, 269}, red},
+        {{20, 260}, black}, {{10, 249}, black}};
+    const Bitmap shot = engine->screenshot();
+    for (const auto& [point, color] : expected) {
+        EXPECT_THAT(shot.at(point.x, point.y), Shows(color)) << point.x << ", " << point.y;
+    }
+}
+
+TEST_F(RenderTest, ShrinksPicturesSmoothlyAndGoesOnPastBrokenOnes) {
+    addStripes("stripes.png", 800);
+    ASSERT_TRUE(replaceFile({"broken.png", Folder::documents}, "\x89PNG\r\n\x1a\n but nothing of a picture"));
+    EXPECT_EQ(imageSize("stripes.png")->width, 800);
+    EXPECT_FALSE(imageSize({"broken.png", Folder::documents}));
+
+    testing::internal::CaptureStderr();
+    newImage(stage(), "stripes.png", {0, 0, 200, 200});
+    newImage(stage(), "stripes.png", {0, 200, 50, 50});
+    for (int i = 0; i < 2; ++i) newImage(stage(), {"broken.png", Folder::documents}, {0, 0, 200, 300});
+    const Bitmap shot = engine->screenshot();
+    EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                testing::HasSubstr("Cannot load the picture broken.png\n"));
+    EXPECT_THAT(shot.at(100, 100), Shows(Color{0.25, 0.25, 0.25}));
+    EXPECT_THAT(shot.at(25, 225), Shows(Color{0.25, 0.25, 0.25}));
+}
+
+TEST_F(RenderTest, AFrameThatOverflowsTheAtlasIsDrawnAllTheSame) {
+    newText(stage(), "Amen", {.size = 40});
+    newCircle(stage(), {100, 200}, 30);
+    const Bitmap before = engine->screenshot();
+
+    const Group giants = newGroup();
+    for (char letter = 'A'; letter <= 'z'; ++letter) {
+        newText(giants, {letter}, {.size = 390, .color = transparent}, {0, -100});
+    }
+    engine->screenshot();
+    const Bitmap afterwards = engine->screenshot();
+    EXPECT_TRUE(std::ranges::equal(before.pixels, afterwards.pixels, {}, &Pixel::red, &Pixel::red));
+    EXPECT_GT(std::ranges::count(before.pixels, 255, &Pixel::red), 2900);
+}
+
+TEST_F(RenderTest, PicturesThatAreNoLongerShownAreDropped) {
+    addStripes("large.png", 1024);
+    ASSERT_TRUE(replaceFile({"photo.png", Folder::documents}, *readFile("large.png")));
+    engine->screenshot();
+    const std::size_t empty = memoryUse().textureBytes;
+    for (int i = 0; i < 12; ++i) {
+        const Object image = newImage(stage(), {"photo.png", Folder::documents}, {0, 0, 1024, 1024});
+        engine->screenshot();
+        image.remove();
+    }
+    EXPECT_LT(memoryUse().textureBytes - empty, 50'000'000);
+
+    engine->screenshot();
+    releaseUnusedMemory();
+    EXPECT_EQ(memoryUse().textureBytes, empty);
+}
+
+TEST_F(RenderTest, SavesAGroupWithItsOffScreenPart) {
+    const Group group = newGroup();
+    group.setPosition({-5000, 0});
+    newRect(group, {3000, 2300, 151, 101}).setFill(red);
+    const File file("certificate.jpg", Folder::documents);
+    ASSERT_TRUE(saveAsJpeg(group, {3151, 2401}, file, 0.9));
+
+    const Bitmap saved = decodeBitmap(*readFile(file)).value();
+    EXPECT_THAT(saved.size(), testing::FieldsAre(3151, 2401));
+    EXPECT_THAT(saved.at(3140, 2390), Shows(red));
+    EXPECT_THAT(saved.at(10, 10), Shows(black));
+}
+
+}  // namespace
+}  // namespace engine
