@@ -7,7 +7,6 @@ namespace game {
 
 void connectScreen() { go2(1, titleScreen); }
 void emailRegistrationScreen() {}
-void checkIfConnectCompletedButNotValidated() {}
 void initFacebook() {}
 void loginToFacebook(Action, Action) {}
 void fbShare(Object) {}

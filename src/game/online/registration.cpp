@@ -1,0 +1,53 @@
+#include "game/online/registration.h"
+
+#include "game/frame/counters.h"
+#include "game/frame/framework.h"
+#include "game/frame/online.h"
+#include "game/frame/screens.h"
+#include "game/rules/registration_entries.h"
+#include "game/state/zprint.h"
+
+namespace game {
+namespace {
+
+void goOnAfterConnecting() {
+    if (!V.reachedTitleScreen) {
+        go2(10, titleScreen);
+    } else if (G.shownTutorial == 0) {
+        go2(1, tutorialPane);
+    } else if (G.questionModulesUnlocked.size() > 1) {
+        go2(1, chooseQuestionsScreen);
+    } else {
+        go2(10, spinScreen);
+    }
+}
+
+}  // namespace
+
+void registerWithReward() {
+    if (G.isConnected()) return;
+    G.registration = 1;
+    saveGame();
+    V.getRewardForRegistration = true;
+    go2(1.5 * V.transitionTime, [] {
+        addToLives(V.livesForRegistration);
+        addToGold(V.goldForRegistration);
+    });
+}
+
+void doSuccessfulRegistrationAndDoWhatsNext(const std::string& authType) {
+    zprint('a', "connected as " + authType);
+    G.auth_type = authType;
+    registerWithReward();
+    saveGame();
+    sendCommand(Command::sendRegistrationInfoAndIfAuthTypeIsEmailWaitForValidationEmail);
+    goOnAfterConnecting();
+}
+
+void checkIfConnectCompletedButNotValidated() {
+    if (G.hasServerId() && !G.isConnected() && checkRegistrationFieldsAtStart(G)) {
+        sendCommand(Command::waitingForValidationOnceThenResendEmail, 1000);
+    }
+}
+
+}  // namespace game

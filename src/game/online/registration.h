@@ -1,0 +1,15 @@
+// Becoming a connected player, by whichever way.
+#pragma once
+
+#include <string>
+
+namespace game {
+
+// Marks the player as registered, saves, and pays the lives and gold once the next screen has arrived. Does
+// nothing for a player who is registered already.
+void registerWithReward();
+
+// The common end of every successful connect: registers, tells the server and moves on to the next screen.
+void doSuccessfulRegistrationAndDoWhatsNext(const std::string& authType);
+
+}  // namespace game
