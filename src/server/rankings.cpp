@@ -1,6 +1,6 @@
 #include "server/rankings.h"
 
-#include <fmt/core.h>
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <charconv>
@@ -9,6 +9,7 @@
 
 #include "server/log.h"
 #include "server/pause.h"
+#include "server/storage/schema.h"
 
 namespace server {
 namespace {
@@ -30,12 +31,6 @@ constexpr std::chrono::seconds longestRest{20};
 // Every key of a module lies from its first key up to, but not at, the next module's.
 std::string firstKeyOf(int module) { return std::to_string(module); }
 
-// Fixed widths and inverted values make the text sort best first. The id settles a tie, the same way always.
-std::string sortKey(PlayerId player, const Standing& standing) {
-    return fmt::format("{}{:04x}{:03x}{:010x}{:015x}", standing.module, maxLevel - standing.level,
-                       maxAccuracyInTenths - standing.accuracyInTenths, maxScore - standing.score, player);
-}
-
 // The record keeps some numbers as text.
 double numberIn(const json& value) {
     if (value.is_number()) return value.get<double>();
@@ -54,42 +49,40 @@ std::int64_t within(double number, std::int64_t highest) {
     return std::llround(std::clamp(number, 0.0, static_cast<double>(highest)));
 }
 
-Rows playersFrom(Connection& connection, int module, const std::string& key, std::int64_t rank, int count,
-                 PlayerId asker) {
-    // The last column tells the asker's row, and the first is filled in below.
-    static const std::string sql =
-        "SELECT NULL, deviceID, firstName, lastName, s.level, s.accuracy, nickName, cityAndState, "
-        "facebook_ID, "
-        "iOSplayerName, iOSplayerID, score, s.id = ? FROM (SELECT * FROM standings WHERE sortKey >= ? AND "
-        "sortKey < ? ORDER BY sortKey LIMIT ?) s LEFT JOIN players p ON p.id = s.id ORDER BY s.sortKey";
-    constexpr std::array<std::string_view, 4> privateColumns = {"deviceID", "firstName", "lastName",
-                                                                "iOSplayerID"};
+// What a standing copies from the player's row.
+constexpr std::array<std::string_view, 5> copiedColumns = {"nickName", "cityAndState", "facebook_ID",
+                                                           "iOSplayerName", "score"};
 
-    Rows rows = connection.run(sql, {asker, key, firstKeyOf(module + 1), count}).rows;
-    for (Row& row : rows) {
-        const bool isAsker = row.back() == "1";
-        row.pop_back();
-        row.front() = std::to_string(rank++);
-        if (isAsker) continue;
-        for (std::size_t column = 0; column < row.size(); ++column) {
-            if (std::ranges::count(privateColumns, protocol::rankingColumns.at(column)) > 0)
-                row[column].reset();
-        }
-    }
-    return rows;
+// Copies are cut, so that one endless name cannot swell the replies to everybody else.
+std::string cut(std::string_view expression) {
+    return fmt::format("SUBSTR({}, 1, {})", expression, maxShownLength);
 }
 
-std::vector<std::string> keysOf(Connection& connection, PlayerId player) {
-    std::vector<std::string> keys;
-    for (Row& row : connection.run("SELECT sortKey FROM standings WHERE id = ?", {player}).rows) {
-        keys.push_back(std::move(row.at(0).value()));
-    }
-    return keys;
+// The pattern written out for each copied column, as a list.
+std::string forCopiedColumns(std::string_view pattern) {
+    std::vector<std::string> each;
+    for (const std::string_view column : copiedColumns)
+        each.push_back(fmt::format(fmt::runtime(pattern), column));
+    return fmt::to_string(fmt::join(each, ", "));
+}
+
+// Only the asker's standing is joined to its row, so the private columns are null in all the others.
+Rows playersFrom(Connection& connection, int module, const std::string& key, std::int64_t rank, int count,
+                 PlayerId asker) {
+    static const std::string sql =
+        "SELECT NULL, p.deviceID, p.firstName, p.lastName, s.level, s.accuracy, s.nickName, s.cityAndState, "
+        "s.facebook_ID, s.iOSplayerName, p.iOSplayerID, s.score "
+        "FROM standings s LEFT JOIN players p ON s.id = ? AND p.id = ? "
+        "WHERE sortKey >= ? AND sortKey < ? ORDER BY sortKey LIMIT ?";
+    Rows rows = connection.run(sql, {asker, asker, key, firstKeyOf(module + 1), count}).rows;
+    for (Row& row : rows) row.front() = std::to_string(rank++);
+    return rows;
 }
 
 std::optional<std::string> firstKeyOfWindow(Connection& connection, int module, PlayerId player) {
     const std::string first = firstKeyOf(module);
-    for (const std::string& key : keysOf(connection, player)) {
+    for (const Row& standing : connection.run("SELECT sortKey FROM standings WHERE id = ?", {player}).rows) {
+        const std::string& key = standing.at(0).value();
         if (!key.starts_with(first)) continue;
         const Result above = connection.run(
             "SELECT sortKey FROM standings WHERE sortKey >= ? AND sortKey < ? ORDER BY sortKey DESC LIMIT ?",
@@ -125,17 +118,31 @@ std::vector<Standing> standingsOf(std::string_view wholeRecord) {
     return standings;
 }
 
+// Fixed widths and inverted values make the text sort best first. The id settles a tie, the same way always.
+std::string sortKey(PlayerId player, const Standing& standing) {
+    return fmt::format("{}{:04x}{:03x}{:010x}{:015x}", standing.module, maxLevel - standing.level,
+                       maxAccuracyInTenths - standing.accuracyInTenths, maxScore - standing.score, player);
+}
+
 void storeStandings(Connection& connection, PlayerId player, const std::vector<Standing>& standings) {
-    std::vector<std::string> outdated = keysOf(connection, player);
+    static const std::string insert = fmt::format(
+        "INSERT INTO standings (sortKey, id, level, accuracy, {}) SELECT ?, id, ?, ?, {} FROM players WHERE "
+        "id = ?",
+        forCopiedColumns("{}"), forCopiedColumns(cut("{}")));
+    connection.run("DELETE FROM standings WHERE id = ?", {player});
     for (const Standing& standing : standings) {
-        const std::string key = sortKey(player, standing);
-        if (std::erase(outdated, key) > 0) continue;
-        const std::string accuracy =
-            protocol::literal(static_cast<double>(standing.accuracyInTenths) / 10).text;
-        connection.run("INSERT INTO standings (sortKey, id, level, accuracy) VALUES (?, ?, ?, ?)",
-                       {key, player, std::to_string(standing.level), accuracy});
+        const std::string accuracy = fmt::to_string(static_cast<double>(standing.accuracyInTenths) / 10);
+        connection.run(insert, {sortKey(player, standing), std::to_string(standing.level), accuracy, player});
     }
-    for (const std::string& key : outdated) connection.run("DELETE FROM standings WHERE sortKey = ?", {key});
+}
+
+void copyToStandings(Connection& connection, PlayerId player,
+                     const std::vector<protocol::Assignment>& changes) {
+    for (const auto& [column, value] : changes) {
+        if (std::ranges::find(copiedColumns, column) == copiedColumns.end()) continue;
+        connection.run(fmt::format("UPDATE standings SET {} = {} WHERE id = ?", column, cut("?")),
+                       {value.text, player});
+    }
 }
 
 Rankings::Rankings(Database& database)

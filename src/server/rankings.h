@@ -1,10 +1,13 @@
 // The worldwide ranking of each question module.
 //
 // The table `standings` holds a row for each player in each module, under a sort key that puts the module's
-// best player first. It changes together with the player's record, so the order is always current and a
-// window is a short run of neighbouring rows. Only the rank numbers need counting. To keep that short, a
-// background thread notes every 500th key, and a request counts on from the nearest such milestone. Until
-// its next round, the numbers beyond the first milestone do not yet allow for players who have passed one.
+// best player first, with a copy of what the ranking shows of that player. It changes together with the
+// player's record, so the order is always current and a window is one short run of neighbouring rows,
+// however many players there are.
+//
+// Only the rank numbers need counting. To keep that short, a background thread notes every 500th key, and a
+// request counts on from the nearest such milestone. When a player passes a milestone, the numbers behind it
+// are off by one until the thread's next round.
 #pragma once
 
 #include <array>
@@ -29,8 +32,14 @@ struct Standing {
 // From the JSON text of a whole record: one for each module in which a registered player has answered.
 std::vector<Standing> standingsOf(std::string_view wholeRecord);
 
+std::string sortKey(PlayerId player, const Standing& standing);
+
 // Replaces all of a player's standings.
 void storeStandings(Connection& connection, PlayerId player, const std::vector<Standing>& standings);
+
+// After an update of the player's row that leaves the standings where they are.
+void copyToStandings(Connection& connection, PlayerId player,
+                     const std::vector<protocol::Assignment>& changes);
 
 class Rankings {
 public:

@@ -30,6 +30,11 @@ Rows withRankingHeader(Rows rows) {
     return rows;
 }
 
+void updateRowAndStandings(Connection& connection, const Statement& statement) {
+    if (updatePlayer(connection, statement))
+        copyToStandings(connection, playerOf(statement), statement.assignments);
+}
+
 // Nothing that a player typed goes into the text, or the mail could carry a stranger's message.
 Mail validationMail(const Scripts::Sender& sender, const Invitation& invitation) {
     return {.from = sender.address,
@@ -100,12 +105,13 @@ Rows Scripts::carryOut(const Statement& statement) {
         case Action::readRankWindow:
             return withRankingHeader(rankings_.window(moduleOf(statement), playerOf(statement)));
         case Action::createPlayer: write(createPlayer); break;
-        case Action::updatePlayer: write(updatePlayer); break;
+        case Action::updatePlayer: write(updateRowAndStandings); break;
         case Action::addReport: write(addReport); break;
         case Action::updateWholeRecord: updateWholeRecord(statement); break;
         case Action::resendValidation: updateAndValidate(statement); break;
         case Action::registerPlayer:
-            writtenTo(statement, "auth_type") == "email" ? updateAndValidate(statement) : write(updatePlayer);
+            writtenTo(statement, "auth_type") == "email" ? updateAndValidate(statement)
+                                                         : write(updateRowAndStandings);
             break;
         case Action::deletePlayer:
             if (!deleteAccount(statement)) rows.clear();
@@ -125,7 +131,7 @@ void Scripts::updateWholeRecord(const Statement& statement) {
 void Scripts::updateAndValidate(const Statement& statement) {
     std::optional<Invitation> invitation;
     database_.write([&](Connection& connection) {
-        updatePlayer(connection, statement);
+        updateRowAndStandings(connection, statement);
         invitation = requestValidation(connection, playerOf(statement));
     });
     if (invitation) mailer_.send(validationMail(sender_, *invitation));

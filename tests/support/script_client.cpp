@@ -21,6 +21,8 @@ ScriptClient::ScriptClient(const ServerProcess& server)
     curl_easy_setopt(curl_.get(), CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(curl_.get(), CURLOPT_TIMEOUT, 60L);
     curl_easy_setopt(curl_.get(), CURLOPT_WRITEFUNCTION, appendTo);
+    // curl never finishes sending a request over TLS that is longer than this buffer.
+    curl_easy_setopt(curl_.get(), CURLOPT_UPLOAD_BUFFERSIZE, 512L * 1024);
     // curl would die of writing to a server that a test has just killed.
     std::signal(SIGPIPE, SIG_IGN);
 }

@@ -62,7 +62,9 @@ void createReports(Connection& connection) {
 // rank would have to be rewritten for everyone whom a player overtakes.
 void createRankings(Connection& connection) {
     createTable(connection, "standings",
-                "sortKey VARCHAR(40) PRIMARY KEY, id BIGINT NOT NULL, level VARCHAR(8), accuracy VARCHAR(8)",
+                fmt::format("sortKey VARCHAR(40) PRIMARY KEY, id BIGINT NOT NULL, level {0}, accuracy {0}, "
+                            "nickName {0}, cityAndState {0}, facebook_ID {0}, iOSplayerName {0}, score {0}",
+                            fmt::format("VARCHAR({})", maxShownLength)),
                 "WITHOUT ROWID");
     createIndex(connection, "standings", "id");
     for (int module = 1; module <= protocol::moduleCount; ++module) {

@@ -15,6 +15,9 @@ namespace server {
 inline constexpr std::size_t maxKeyLength = 190;
 bool isKeyColumn(std::string_view name);
 
+// The longest name or place that a ranking shows, in characters.
+inline constexpr int maxShownLength = 100;
+
 // Each report names its player by `deviceID`; some do by `DB_id` as well.
 struct ReportTable {
     std::string name;

@@ -9,7 +9,7 @@
 namespace server {
 namespace {
 
-constexpr int lockWaitMilliseconds = 3000;
+constexpr int lockWaitMilliseconds = 2000;
 
 protocol::Row currentRow(sqlite3_stmt* statement) {
     protocol::Row row(sqlite3_column_count(statement));

@@ -1,0 +1,162 @@
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <bit>
+#include <thread>
+
+#include "server/files.h"
+#include "server/on_database.h"
+#include "server/owned.h"
+
+namespace {
+
+using namespace protocol;
+using namespace std::string_literals;
+using support::ScriptClient;
+using support::ServerProcess;
+using testing::HasSubstr;
+
+// A TLS connection to the server on which anything can be sent.
+class RawConnection {
+public:
+    explicit RawConnection(const ServerProcess& server) {
+        curl_easy_setopt(curl_.get(), CURLOPT_URL, ("https://" + server.address()).c_str());
+        curl_easy_setopt(curl_.get(), CURLOPT_CAINFO, server.certificate().c_str());
+        curl_easy_setopt(curl_.get(), CURLOPT_PROXY, "");
+        curl_easy_setopt(curl_.get(), CURLOPT_CONNECT_ONLY, 1L);
+        EXPECT_EQ(curl_easy_perform(curl_.get()), CURLE_OK);
+    }
+
+    // False once the server has closed the connection.
+    bool send(std::string_view bytes) {
+        std::size_t count = 0;
+        return curl_easy_send(curl_.get(), bytes.data(), bytes.size(), &count) == CURLE_OK;
+    }
+
+    std::string answer() {
+        std::string bytes(1000, '\0');
+        std::size_t count = 0;
+        support::eventually(
+            [&] { return curl_easy_recv(curl_.get(), bytes.data(), bytes.size(), &count) != CURLE_AGAIN; });
+        return bytes.substr(0, count);
+    }
+
+private:
+    server::Owned<CURL, curl_easy_cleanup> curl_{curl_easy_init()};
+};
+
+TEST(Https, TheServersOwnCertificateHoldsForLocalhostAndIsKept) {
+    ServerProcess server;
+    const std::string certificate = server::readFile(server.certificate());
+    EXPECT_EQ(status(server.dataFolder() / "key.pem").permissions(), std::filesystem::perms(0600));
+    server.stop();
+    server.start();
+    EXPECT_EQ(server::readFile(server.certificate()), certificate);
+
+    const std::string port = server.address().substr(server.address().find(':'));
+    EXPECT_EQ(ScriptClient(server).get("https://localhost" + port + "/key.pem").status, 404);
+}
+
+TEST(Https, AWrongLengthCheckStopsTheStatement) {
+    const ServerProcess server;
+    ScriptClient client(server);
+    const std::string url = client.urlFor(toSql(sample::createRecord("device-1")));
+    for (const std::string& wrong :
+         {url + "0", url.substr(0, url.find("&checksum")), url.substr(0, url.find('?'))}) {
+        EXPECT_THAT(client.get(wrong).body, HasSubstr("InvalidChecksumException"));
+    }
+    EXPECT_EQ(server.value("SELECT id FROM players"), "no row");
+}
+
+TEST(Https, BadRequestsAreRefusedAndTheServerGoesOn) {
+    ServerProcess server;
+    ScriptClient client(server);
+    const std::pair<const char*, const char*> cases[] = {
+        {"POST /access_velmora/accessDatabase.php HTTP/1.1\r\nHost: x\r\nContent-Length: 99999999\r\n\r\n",
+         " 405 "},
+        {"GET / HTTP/1.1\r\nno colon here\r\n\r\n", " 400 "},
+        {"GET /access_velmora/accessDatabase.php?q=%&checksum&%00 HTTP/1.1\r\nHost: x\r\n\r\n", " 200 "},
+    };
+    for (const auto& [request, status] : cases) {
+        RawConnection connection(server);
+        connection.send(request);
+        EXPECT_THAT(connection.answer(), HasSubstr(status)) << request;
+    }
+    EXPECT_EQ(client.get(client.urlFor(std::string(270'000, 'x'))).status, 414);
+    EXPECT_THAT(client.send(topRank(1)), IsOnlyTheHeader());
+    EXPECT_EQ(server.stop(), 0) << server.log();
+}
+
+TEST(Https, SlowCallersHoldUpNobodyAndAreCutOff) {
+    const ServerProcess server({"--request-timeout", "3"});
+    ScriptClient client(server);
+    std::vector<RawConnection> slow;
+    for (int count = 0; count < 24; ++count) slow.emplace_back(server).send("GET /");
+
+    EXPECT_THAT(client.send(sample::createRecord("device-1")), IsConfirmed());
+    EXPECT_TRUE(slow.back().send("x"));
+    EXPECT_TRUE(support::eventually([&] {
+        return std::ranges::count_if(slow, [](RawConnection& connection) { return connection.send("x"); }) ==
+               0;
+    }));
+}
+
+// Just enough of the MaxMind format for a database with one place.
+namespace mmdb {
+
+std::string text(const std::string& value) { return static_cast<char>(0x40 | value.size()) + value; }
+std::string number(int type, char value) { return {static_cast<char>(type << 5 | 1), value}; }
+std::string listOf(const std::string& item) { return "\x01\x04" + item; }
+
+std::string real(double value) {
+    const auto bytes = std::bit_cast<std::array<char, 8>>(value);
+    return static_cast<char>(0x68) + std::string(bytes.rbegin(), bytes.rend());
+}
+
+std::string map(const std::map<std::string, std::string>& members) {
+    std::string bytes(1, static_cast<char>(0xE0 | members.size()));
+    for (const auto& [key, value] : members) bytes += text(key) + value;
+    return bytes;
+}
+
+std::string named(const std::string& name) { return map({{"names", map({{"en", text(name)}})}}); }
+
+std::string everyAddressIsAt(const std::string& place) {
+    const std::string oneNode = "\0\0\x11\0\0\x11"s;
+    return oneNode + std::string(16, '\0') + place + "\xAB\xCD\xEFMaxMind.com" +
+           map({{"node_count", number(6, 1)},
+                {"record_size", number(5, 24)},
+                {"ip_version", number(5, 4)},
+                {"database_type", text("Test")},
+                {"languages", listOf(text("en"))},
+                {"description", map({{"en", text("Test")}})},
+                {"binary_format_major_version", number(5, 2)},
+                {"binary_format_minor_version", number(5, 0)},
+                {"build_epoch", "\x01\x02\x01"}});
+}
+
+}  // namespace mmdb
+
+Reply locate(const ServerProcess& server, const std::string& marker) {
+    return ScriptClient(server).sendText(marker, returnIPandLocationPath);
+}
+
+TEST(Location, IsTheCallersAddressAndThePlaceWhenThereIsADatabase) {
+    const std::string& marker = ServerProcess::settings().locationAccessMarker;
+    const ServerProcess plain;
+    EXPECT_EQ(locate(plain, marker), (Reply{.success = true, .location = Location{.ip = "127.0.0.1"}}));
+    EXPECT_THAT(locate(plain, std::string(marker.size(), 'x')), IsRefused());
+
+    using namespace mmdb;
+    const std::filesystem::path places = plain.dataFolder() / "places.mmdb";
+    server::writePrivateFile(
+        places,
+        everyAddressIsAt(map({{"country", named("Norway")},
+                              {"city", named("Bodø")},
+                              {"subdivisions", listOf(named("Nordland"))},
+                              {"location", map({{"latitude", real(67.28)}, {"longitude", real(14.4)}})}})));
+    EXPECT_EQ(locate(ServerProcess({"--places", places}), marker).location,
+              (Location{"Norway", "127.0.0.1", "Bodø, Nordland", "14.4", "67.28"}));
+}
+
+}  // namespace

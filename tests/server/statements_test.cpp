@@ -1,0 +1,192 @@
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "server/allowed_statements.h"
+#include "server/refusal.h"
+#include "server/statement_parser.h"
+#include "server/storage/schema.h"
+#include "support/sample_statements.h"
+
+namespace server {
+namespace {
+
+using namespace protocol;
+using namespace std::string_literals;
+namespace sample = support::sample;
+using sample::with;
+
+std::vector<Statement> gameStatements() {
+    std::vector<Statement> all = {sample::findBy("deviceID", "d"),
+                                  sample::findBy("iOSplayerID", "g"),
+                                  sample::createRecord("d"),
+                                  sample::deleteAccount("1", "g"),
+                                  topRank(1),
+                                  rankWindow(7, "1")};
+    for (const auto& more : {sample::reports("1", "d"), sample::updates("1", "d"), sample::reads("1")}) {
+        all.insert(all.end(), more.begin(), more.end());
+    }
+    return all;
+}
+
+// Nothing when the server would refuse the text.
+std::optional<Statement> accepted(std::string_view text) {
+    std::optional<Statement> statement = parseStatement(text);
+    try {
+        if (statement) admit(*statement);
+        return statement;
+    } catch (const Refusal&) {
+        return std::nullopt;
+    }
+}
+
+Statement without(Statement statement, const std::string& column) {
+    std::erase_if(statement.assignments, [&](const Assignment& one) { return one.column == column; });
+    return statement;
+}
+
+TEST(Statements, OtherSqlIsRefused) {
+    const std::string page = "UPDATE players SET page = ";
+    const std::string device = " WHERE deviceID = 'd'";
+    ASSERT_TRUE(accepted(page + "'1'" + device));
+    const std::string texts[] = {
+        "",
+        "DROP TABLE players",
+        page + "'1'",
+        page + "'1'" + device + "; DELETE FROM players",
+        page + "'1'" + device + " OR '1' = '1'",
+        page + "'1'" + device + " -- ",
+        page + "'1' WHERE deviceID = 'd",
+        page + "'1' WHERE deviceID = 'd\\'",
+        page + "'1' WHERE deviceID = deviceID",
+        page + "'1', page = '2'" + device,
+        page + "(SELECT deviceID FROM players)" + device,
+        page + "page + 1" + device,
+        page + "'a''b'" + device,
+        page + "'raw\nbreak'" + device,
+        page + "'\xC3'" + device,
+        page + "'\xC0\xA7'" + device,
+        page + "'\xED\xA0\x80'" + device,
+        "SELECT id, email FROM players WHERE deviceID = 'd' UNION SELECT id, deviceID FROM players",
+        toSql(rankWindow(1, "1")) + "000",
+    };
+    for (const std::string& text : texts) EXPECT_FALSE(accepted(text)) << text;
+}
+
+TEST(Statements, WellFormedOnesThatTheGameNeverSendsAreRefused) {
+    const Statement record = sample::wholeRecord("1", {});
+    const Statement earned = update("players", {{"gValuesEarnedOrPurchased", literal("{}")}}, playerRow("1"));
+    const Statement statements[] = {
+        sample::findBy("nickName", "Ann"),
+        sample::findBy("deviceID", std::string(maxKeyLength + 1, 'd')),
+        selectFrom("players", {"deviceID"}, playerRow("1")),
+        selectFrom("players", allColumns, playerRow("1 OR 1")),
+        selectFrom("validation_mails", allColumns, playerRow("1")),
+        with(record, "giftGold", literal("999")),
+        with(record, "id", literal("2")),
+        with(record, "dateCert7Earned", currentDate()),
+        with(record, "dateLastPlayed", literal("2001-01-01")),
+        without(record, "gValues"),
+        with(earned, "email", literal("ann@example.org")),
+        with(sample::createRecord("d"), "emailValidationCode", literal("")),
+        with(sample::resendValidation("1"), "emailValidationCode", constant(2)),
+        sample::registration("1", "email", "ann@example.org\nBcc: bob@example.org"),
+        update("players", record.assignments, {"deviceID", "d"}),
+        deleteFrom("players", {{"iOSplayerID", "none"}}),
+        deleteFrom("sessions", {{"iOSplayerID", "none"}, playerRow("1")}),
+        topRank(8),
+    };
+    for (const Statement& statement : statements)
+        EXPECT_FALSE(accepted(toSql(statement))) << toSql(statement);
+}
+
+class StatementFuzz : public testing::Test {
+protected:
+    std::size_t below(std::size_t limit) { return random_() % limit; }
+
+    std::string fragment() {
+        static const std::vector<std::string> fragments = {"'",
+                                                           "\\",
+                                                           "\\'",
+                                                           ", ",
+                                                           " = ",
+                                                           " AND ",
+                                                           " WHERE ",
+                                                           " WHERE id = '1'",
+                                                           "`",
+                                                           "(",
+                                                           ")",
+                                                           ";",
+                                                           "--",
+                                                           "\n",
+                                                           "\r",
+                                                           "\0"s,
+                                                           "n",
+                                                           "0",
+                                                           "*",
+                                                           " + 1",
+                                                           "CURDATE()",
+                                                           "é",
+                                                           ", giftGold = '9'"};
+        return fragments[below(fragments.size())];
+    }
+
+    void damage(std::string& text) {
+        const std::size_t at = below(text.size() + 1);
+        switch (below(4)) {
+            case 0: text.insert(at, fragment()); break;
+            case 1: text.erase(at, below(30)); break;
+            case 2: text.replace(at, 1, 1, static_cast<char>(below(256))); break;
+            default: text.insert(at, text.substr(below(text.size() + 1), below(40)));
+        }
+    }
+
+    const std::vector<Statement> statements = gameStatements();
+
+private:
+    std::mt19937 random_{1611};
+};
+
+TEST_F(StatementFuzz, NoValueEscapesItsLiteral) {
+    for (int round = 0; round < 2000; ++round) {
+        Statement statement = statements[round % statements.size()];
+        for (auto& [column, value] : statement.assignments) {
+            if (value.kind == Value::Kind::literal) value.text = fragment() + fragment() + fragment();
+        }
+        for (Condition& condition : statement.conditions)
+            condition.text = fragment() + fragment() + fragment();
+        ASSERT_EQ(parseStatement(toSql(statement)), statement) << toSql(statement);
+    }
+}
+
+// These names are the only part of a request that the server writes into its own SQL.
+std::set<std::string> namesIn(const Statement& statement) {
+    std::set<std::string> names(statement.columns.begin(), statement.columns.end());
+    for (const Assignment& one : statement.assignments) names.insert(one.column + " written");
+    for (const Condition& one : statement.conditions) names.insert(one.column + " compared");
+    return names;
+}
+
+TEST_F(StatementFuzz, ADamagedTextIsRefusedOrStillOneOfTheGames) {
+    std::set<std::string> gameNames;
+    for (const Statement& statement : statements) gameNames.merge(namesIn(statement));
+    for (int number = 2; number <= 5; ++number)
+        gameNames.insert("dateCert" + std::to_string(number) + "Earned written");
+
+    int survivors = 0;
+    for (int round = 0; round < 50'000; ++round) {
+        const Statement& original = statements[round % statements.size()];
+        std::string text = toSql(original);
+        for (std::size_t times = 1 + below(3); times > 0; --times) damage(text);
+
+        const std::optional<Statement> statement = accepted(text);
+        if (!statement) continue;
+        ++survivors;
+        ASSERT_EQ(statement->conditions.size(), original.conditions.size()) << text;
+        for (const std::string& name : namesIn(*statement)) ASSERT_TRUE(gameNames.contains(name)) << text;
+    }
+    EXPECT_GT(survivors, 1000);
+}
+
+}  // namespace
+}  // namespace server
