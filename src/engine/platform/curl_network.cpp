@@ -106,6 +106,8 @@ private:
         curl_easy_setopt(transfer, CURLOPT_QUICK_EXIT, 1L);  // never wait for a name look-up that hangs
         curl_easy_setopt(transfer, CURLOPT_CONNECTTIMEOUT_MS, options_.connectTimeout);
         curl_easy_setopt(transfer, CURLOPT_TIMEOUT_MS, options_.timeout);
+        // curl never finishes sending a request over TLS that is longer than this buffer.
+        curl_easy_setopt(transfer, CURLOPT_UPLOAD_BUFFERSIZE, 512L * 1024);
         curl_easy_setopt(transfer, CURLOPT_WRITEFUNCTION, receive);
         curl_easy_setopt(transfer, CURLOPT_WRITEDATA, &request);
         if (!options_.ca.empty()) curl_easy_setopt(transfer, CURLOPT_CAINFO, options_.ca.c_str());
