@@ -17,14 +17,48 @@ const game::List<std::string> inlineTags{"w", "transChange", "divineName", "seg"
 const game::List<std::string> tagsWithoutScripture{"note", "title", "speaker"};
 
 // The King James package breaks these words in two, where it ties each half to a Greek word of its own.
-const std::multimap<std::string, std::string> brokenWords{
-{"Matthew 11:6", "who soever"}, {"Matthew 11:20", "where in"}, {"Matthew 11:27", "whom soever"}, {"Matthew 12:4", "shew bread"}, {"Matthew 12:32", "who soever"}, {"Matthew 12:50", "who soever"}, {"Matthew 25:6", "mid night"}, {"Mark 10:15", "there in"}, {"Acts 7:49", "foot stool"}, {"Philippians 1:18", "there in"}, {"Philippians 3:16", "where to"}, {"Philippians 4:10", "where in"}, {"Colossians 2:7", "there in"}, {"Colossians 2:12", "where in"}, {"Colossians 3:17", "what soever"}, {"Colossians 3:23", "what soever"}, {"1 Thessalonians 2:6", "burden some"}, {"1 Timothy 2:7", "Where unto"}, {"1 Timothy 6:4", "where of"}, {"1 Timothy 6:7", "no thing"}, {"1 Timothy 6:12", "where unto"}, {"2 Timothy 1:11", "Where unto"}, {"2 Timothy 2:9", "Where in"}, {"Hebrews 4:6", "there in"}, {"Hebrews 4:16", "bold ly"}, {"Hebrews 5:3", "here of"}, {"Hebrews 6:17", "Where in"}, {"Hebrews 9:2", "where in"}, {"Hebrews 9:4", "where in"}, {"Hebrews 10:29", "where with"}, {"Hebrews 11:37", "goat skins"}, {"Hebrews 12:11", "there by"}, {"Hebrews 12:15", "there by"}, {"Hebrews 13:2", "there by"}, {"Hebrews 13:10", "where of"}};
+const std::multimap<std::string, std::string> brokenWords{{"Matthew 11:6", "who soever"},
+                                                          {"Matthew 11:20", "where in"},
+                                                          {"Matthew 11:27", "whom soever"},
+                                                          {"Matthew 12:4", "shew bread"},
+                                                          {"Matthew 12:32", "who soever"},
+                                                          {"Matthew 12:50", "who soever"},
+                                                          {"Matthew 25:6", "mid night"},
+                                                          {"Mark 10:15", "there in"},
+                                                          {"Acts 7:49", "foot stool"},
+                                                          {"Philippians 1:18", "there in"},
+                                                          {"Philippians 3:16", "where to"},
+                                                          {"Philippians 4:10", "where in"},
+                                                          {"Colossians 2:7", "there in"},
+                                                          {"Colossians 2:12", "where in"},
+                                                          {"Colossians 3:17", "what soever"},
+                                                          {"Colossians 3:23", "what soever"},
+                                                          {"1 Thessalonians 2:6", "burden some"},
+                                                          {"1 Timothy 2:7", "Where unto"},
+                                                          {"1 Timothy 6:4", "where of"},
+                                                          {"1 Timothy 6:7", "no thing"},
+                                                          {"1 Timothy 6:12", "where unto"},
+                                                          {"2 Timothy 1:11", "Where unto"},
+                                                          {"2 Timothy 2:9", "Where in"},
+                                                          {"Hebrews 4:6", "there in"},
+                                                          {"Hebrews 4:16", "bold ly"},
+                                                          {"Hebrews 5:3", "here of"},
+                                                          {"Hebrews 6:17", "Where in"},
+                                                          {"Hebrews 9:2", "where in"},
+                                                          {"Hebrews 9:4", "where in"},
+                                                          {"Hebrews 10:29", "where with"},
+                                                          {"Hebrews 11:37", "goat skins"},
+                                                          {"Hebrews 12:11", "there by"},
+                                                          {"Hebrews 12:15", "there by"},
+                                                          {"Hebrews 13:2", "there by"},
+                                                          {"Hebrews 13:10", "where of"}};
 
 std::string mendBrokenWords(std::string text, const std::string& verse) {
     const auto [first, last] = brokenWords.equal_range(verse);
     for (auto broken = first; broken != last; ++broken) {
         const std::string& halves = broken->second;
-        for (auto at = text.find(halves); at != text.npos; at = text.find(halves)) text.erase(at + halves.find(' '), 1);
+        for (auto at = text.find(halves); at != text.npos; at = text.find(halves))
+            text.erase(at + halves.find(' '), 1);
     }
     return text;
 }
@@ -61,7 +95,8 @@ void addVerse(game::List<std::string>& books, std::string_view key, std::string_
     // Chapter 0 and verse 0 hold headings.
     if (!book || !place || place->chapter == 0 || place->verse == 0) return;
 
-    const std::string verse = fmt::format("{} {}:{}", game::BookTables::bookNames[*book], place->chapter, place->verse);
+    const std::string verse =
+        fmt::format("{} {}:{}", game::BookTables::bookNames[*book], place->chapter, place->verse);
     const std::string text = mendBrokenWords(plainVerse(markup), verse);
     if (!text.empty()) books[*book] += fmt::format("{{{}:{}}}{}\n", place->chapter, place->verse, text);
 }

@@ -14,11 +14,9 @@ constexpr int voiceFileCount = 91;
 constexpr int filesBeforePraiseWords = 5;
 constexpr int praiseWordCount = 42;
 
-Sound loadEffect(const std::string& name) { return loadSound("sounds/" + name + ".mp3"); }
-
 void init_tobrin() {
     for (int file = 1; file <= voiceFileCount; ++file)
-        V.s_tobrinsWords.add(loadEffect(fmt::format("tobrin/tobrin-{:02}", file)));
+        V.s_tobrinsWords.add(loadSound(fmt::format("sounds/tobrin/tobrin-{:02}.mp3", file)));
 }
 
 void playAtVolume(Sound sound, double volume) {
@@ -50,25 +48,25 @@ void setVolumeOfKind(bool music, double volume) {
 void init_soundAndMusic() {
     for (int channel = 1; channel <= 3; ++channel) setChannelVolume(channel, V.defaultMusicLevel * G.musicOn);
 
-    V.s_newselection = loadEffect("newselection2");
-    V.s_woosh = loadEffect("swipe1");
-    V.s_buzzer = loadEffect("buzz");
-    V.s_coins = loadEffect("coins");
-    V.s_harp = loadEffect("harp");
-    V.s_slidedown = loadEffect("slidedown");
-    V.s_metal = loadEffect("metal");
-    V.s_horn = loadEffect("m1001_64");
-    V.s_orchestraHit = V.s_bolt = loadEffect("m1199_11");
-    V.s_crowd1 = loadEffect("newcrowd1");
-    V.s_crowd2 = loadEffect("newcrowd2");
-    V.s_crowdscream = loadEffect("newcrowdscream");
-    V.s_thunder = loadEffect("thunder2");
-    V.s_gong1 = loadEffect("gong-a");
-    V.s_gong2 = loadEffect("gong-b");
-    V.s_bomb = loadEffect("bomb");
-    V.s_score = loadEffect("scorebeep3");
+    V.s_newselection = loadSound("sounds/newselection2.mp3");
+    V.s_woosh = loadSound("sounds/swipe1.mp3");
+    V.s_buzzer = loadSound("sounds/buzz.mp3");
+    V.s_coins = loadSound("sounds/coins.mp3");
+    V.s_harp = loadSound("sounds/harp.mp3");
+    V.s_slidedown = loadSound("sounds/slidedown.mp3");
+    V.s_metal = loadSound("sounds/metal.mp3");
+    V.s_horn = loadSound("sounds/m1001_64.mp3");
+    V.s_orchestraHit = V.s_bolt = loadSound("sounds/m1199_11.mp3");
+    V.s_crowd1 = loadSound("sounds/newcrowd1.mp3");
+    V.s_crowd2 = loadSound("sounds/newcrowd2.mp3");
+    V.s_crowdscream = loadSound("sounds/newcrowdscream.mp3");
+    V.s_thunder = loadSound("sounds/thunder2.mp3");
+    V.s_gong1 = loadSound("sounds/gong-a.mp3");
+    V.s_gong2 = loadSound("sounds/gong-b.mp3");
+    V.s_bomb = loadSound("sounds/bomb.mp3");
+    V.s_score = loadSound("sounds/scorebeep3.mp3");
     for (int number = 1; number <= 4; ++number)
-        V.fireworkSounds.add(loadEffect(fmt::format("firework{}", number)));
+        V.fireworkSounds.add(loadSound(fmt::format("sounds/firework{}.mp3", number)));
     init_tobrin();
 }
 

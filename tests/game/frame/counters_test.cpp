@@ -1,0 +1,103 @@
+#include "game/frame/counters.h"
+
+#include "game/frame/current_module.h"
+#include "game/frame/icon_bar.h"
+#include "support/game_test.h"
+
+namespace game {
+namespace {
+
+class Counters : public GameTest {
+protected:
+    void SetUp() override {
+        launchToTitle([](SavedRecord& record) { record.score = 23; });
+        clearAllGroups();
+    }
+};
+
+TEST_F(Counters, EveryTwentyFifthPointFliesInACoinThatCountsWhenItArrives) {
+    addOneToScore();
+    EXPECT_EQ(G.coinsEarned, 0);
+    addOneToScore();
+    EXPECT_EQ(G.coinsEarned, 1);
+    wait(630);
+    EXPECT_EQ(G.goldCoins, 40);
+    wait(40);
+    EXPECT_EQ(savedRecord().goldCoins, 41);
+    EXPECT_EQ(network->count("gValuesEarnedOrPurchased"), 0);
+    wait(100);
+    EXPECT_EQ(network->count("gValuesEarnedOrPurchased"), 1);
+}
+
+TEST_F(Counters, OverlappingPaymentsCannotSpendTheSameGold) {
+    G.goldCoins = 10;
+    EXPECT_TRUE(addToGold(-7));
+    EXPECT_FALSE(addToGold(-5));
+    EXPECT_EQ(V.currentScreen, "displayShop1Screen");
+    EXPECT_TRUE(addToGold(-3));
+    wait(3000);
+    EXPECT_EQ(savedRecord().goldCoins, 0);
+}
+
+TEST_F(Counters, LivesStopAtZeroAndAHugeGainArrivesWhole) {
+    G.lives = 0;
+    addToLives(-1);
+    wait(1000);
+    EXPECT_EQ(G.lives, 0);
+    addToLives(1234567);
+    addToGold(7654321);
+    wait(7000);
+    EXPECT_EQ(savedRecord().lives, 1234567);
+    EXPECT_EQ(savedRecord().goldCoins, 7654361);
+    EXPECT_LE(V.goldTextObj_D.right(), 0.88 * V.W) << "the bar shrinks to leave room for the seconds";
+}
+
+TEST_F(Counters, LevelsArriveOneByOneInMirrorAndSlot) {
+    G.setLevel(29);
+    addToLevel(2);
+    wait(1650);
+    EXPECT_EQ(G.level, 30);
+    wait(100);
+    const SavedRecord saved = savedRecord();
+    EXPECT_EQ(std::tie(saved.level, saved.allModules_level[1], saved.levels, saved.level30),
+              std::make_tuple(31, 31, 3, 1));
+    EXPECT_EQ(timesPlayed(V.levelUpArrives), 1);
+    EXPECT_TRUE(showsText("31|3"));
+}
+
+TEST_F(Counters, TheTitleKeepsTheBarHidden) {
+    titleScreen();
+    addToGold(1);
+    wait(1000);
+    EXPECT_EQ(G.goldCoins, 41);
+    EXPECT_NEAR(V.G_icons.alpha(), hiddenAlpha, 1e-6);
+}
+
+TEST_F(Counters, StartingOverTouchesOneModuleAndAResetAllButNeitherTheScore) {
+    G.setLevel(4);
+    G.makeModuleCurrent(3);
+    G.setLevel(9);
+    G.setQuestionCounter(2, 30);
+    G.setCertsEarned("YNNNNN");
+    G.setBestFinished(80, 500);
+    G.levels = 12;
+    G.lives = 3;
+    G.goldCoins = 100;
+
+    startGameOver();
+    wait(1100);
+    EXPECT_EQ(V.currentScreen, "splashScreen");
+    EXPECT_EQ(G.allModules_level, (Numbers{4, 1, 1, 1, 1, 1, 1}));
+    EXPECT_EQ(G.allModules_questionCounterPerCategory[3], firstQuestions());
+    EXPECT_EQ(std::tie(G.levels, G.lives, G.goldCoins), std::make_tuple(12, 7, 100));
+
+    resetGame();
+    const SavedRecord saved = savedRecord();
+    EXPECT_EQ(saved.allModules_level, Numbers::filled(7, 1));
+    EXPECT_EQ(std::tie(saved.levels, saved.score, saved.certsEarned), std::make_tuple(1, 23, "YNNNNN"));
+    EXPECT_EQ(saved.bestFinishedAccuracy, 0);
+    EXPECT_EQ(saved.allModules_bestFinishedAccuracy[3], 80);
+}
+
+}  // namespace
+}  // namespace game
