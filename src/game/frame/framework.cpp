@@ -83,6 +83,13 @@ void onTap(Object button, Action action) {
     });
 }
 
+void onEveryTap(Object button, Action action) {
+    onTap(button, [button, action = std::move(action)] {
+        button.setEnabled(true);
+        action();
+    });
+}
+
 void enableAfter(double delay, Object button) {
     after(delay, button, [button] { button.setEnabled(true); });
 }

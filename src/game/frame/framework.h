@@ -31,6 +31,8 @@ void fw_buttonTouch(Object button, std::function<void(const Touch&)> handler,
                     ButtonKind kind = ButtonKind::oneShot);
 // A one-shot button that cares only for the completed tap.
 void onTap(Object button, Action action);
+// The same, but it stays enabled.
+void onEveryTap(Object button, Action action);
 void enableAfter(double delay, Object button);
 
 // Transitions

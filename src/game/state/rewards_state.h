@@ -10,6 +10,7 @@ namespace game {
 
 struct RewardsState {
     engine::Text progressTitle_D;
+    engine::Tween meterTransition1, meterTransition2, meterTransition3;  // the two bars, and the totals
     RankingTable lastDisplayedRanking;
 
     bool levelUpGreatButtonPressed = false;
