@@ -47,7 +47,6 @@ const std::multimap<std::string, std::string> brokenWords{{"Matthew 11:6", "who 
                                                           {"Hebrews 9:2", "where in"},
                                                           {"Hebrews 9:4", "where in"},
                                                           {"Hebrews 10:29", "where with"},
-                                                          {"Hebrews 11:37", "goat skins"},
                                                           {"Hebrews 12:11", "there by"},
                                                           {"Hebrews 12:15", "there by"},
                                                           {"Hebrews 13:2", "there by"},
