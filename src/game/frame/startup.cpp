@@ -12,6 +12,7 @@
 #include "game/frame/screens.h"
 #include "game/frame/soundsandmusic.h"
 #include "game/frame/systemsetup.h"
+#include "game/rules/player_identity.h"
 #include "game/rules/reset.h"
 
 namespace game {
@@ -146,7 +147,7 @@ void startGame() {
 }
 
 bool gameCenterSignInIsDue() {
-    const bool playerIsKnown = G.iOSplayerID != "none" && G.iOSplayerID.size() >= 4;
+    const bool playerIsKnown = isGameCenterId(G.iOSplayerID);
     return !G.inSimulator() && !G.onAndroid() && !processFlags.gameCenterLoggedInAlready && !playerIsKnown;
 }
 

@@ -1,9 +1,11 @@
 // The parts of V and of processFlags that online/ keeps for the game server: requests, rankings and restores.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/display.h"
+#include "engine/timer.h"
 #include "game/state/accounts_state.h"
 #include "game/state/list.h"
 
@@ -30,14 +32,45 @@ struct Rankings {
     RankingTable DB_rankList;
     RankingFlag gettingRanking = RankingFlag::unset;
     int receivedRankPlayersAndGetRange = 0;  // empty window replies in a row
+    std::string questionModuleAtRankingRequest;
+    engine::Timer topPlayerRetry;
 };
 
-struct OnlineState : Rankings, AccountsState {
-    bool noDBrecordYet = false;  // this start is creating the player's row
+struct RestoreOverlay {
+    std::string pauseMessage = "Restoring Game";
+    int accessDBcounter = 0;  // commands asked for since the message was set
+    engine::Text pause_D;
 };
 
-struct OnlineFlags : AccountsFlags {
+// What the server holds for a player; empty texts and 0 for what it lacks.
+struct Gift {
+    std::string message;
+    int gold = 0;
+    int lives = 0;
+    std::string modules;  // names, separated by "," or "&"
+    std::string link;
+
+    bool operator==(const Gift&) const = default;
+};
+
+struct OnlineState : Rankings, RestoreOverlay, AccountsState {
+    bool hasSentCommand = false;
+    bool noDBrecordYet = false;      // this start is creating the player's row
+    bool noPromptToRestore = false;  // despite its name, set once the prompt has been started
+};
+
+struct GiftFlags {
+    bool giftAlertIsUp = false;
+    std::optional<Gift> giftToClear;  // given, but the server has not confirmed that it is gone there
+    int giftsCleared = 0;
+};
+
+struct OnlineFlags : GiftFlags, AccountsFlags {
+    int accountsDeleted = 0;  // tells the requests of a deleted record from those of the new one
     bool triedToGetDB_id = false;
+    bool query2alreadySent = false;  // the row's creation has been sent, and not refused
+    bool writeOverDeviceID = false;
+    bool askedToRestore = false;
     bool restoringGame = false;
     bool startOver = false;
 };
