@@ -17,8 +17,9 @@ constexpr double verseFadeIn = 1000;
 constexpr double continueTime = 3000;
 
 void addVerse(Group group) {
-    const Text verse = addCenteredText(
-        group, gameVerse(), wrapped(textStyle(messageFont, V.mainFontSize), 0.95 * V.W), 0.08 * V.H);
+    const Text verse =
+        addCenteredText(group, gameVerse(),
+                        wrapped(textStyle(messageFont, V.mainFontSize), 0.95 * V.W, Align::left), 0.08 * V.H);
     const Text reference = newText(
         group, gameVerseReference(),
         wrapped(textStyle(messageFont, V.mainFontSize, yellow), 0.75 * V.W, Align::right), {0.2 * V.W, 0});

@@ -16,6 +16,13 @@ void layBackdrop() {
     V.background_D.toBack();
 }
 
+// The farthest thing back, for the whole of this start.
+void layNightSky() {
+    const Object sky = newRect(stage(), wholeScreen());
+    sky.setGradient({0.05, 0.03, 0.3}, {0.02, 0.01, 0.14});
+    sky.toBack();
+}
+
 void growLogo(Group screen) {
     const double width = V.DM == "landscape" ? 0.5 * V.H : 0.75 * V.W;
     const double top = (0.175 + (G.hasNotch() ? 0.06 : 0)) * V.H;
@@ -36,6 +43,7 @@ void splashScreen() {
     V.currentScreen = "splashScreen";
     startMovingCircles();
     layBackdrop();
+    layNightSky();
     growLogo(replaceScreenGroup(V.G_splash));
     playSound(V.s_woosh);
 }

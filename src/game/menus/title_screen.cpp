@@ -79,9 +79,27 @@ void play() {
     }
 }
 
+// A shadow under the pane and a shine on its upper half make it stand out from the sky.
+void addRelief(const TextButton& button) {
+    const Group group = button.pane.parent();
+    const Rect pane = button.pane.frame();
+    const double rim = paneStrokeWidth();
+
+    const Object shadow = newRoundedRect(group, pane.grown(rim, rim), 0.02 * V.H + rim);
+    shadow.setFill(black.withAlpha(0.35));
+    shadow.moveBy(0, rim);
+    button.pane.toFront();
+
+    const Rect upperHalf{pane.x, pane.y, pane.width, 0.55 * pane.height};
+    newRoundedRect(group, upperHalf.grown(-1.5 * rim, -1.5 * rim), 0.012 * V.H)
+        .setFill(white.withAlpha(0.22));
+    button.label.toFront();
+}
+
 Object addPlayButton(Group screen, double top) {
     const Text label = addCenteredText(screen, "Play!", textStyle(actionFont, 2 * V.mainFontSize), top);
     const TextButton button = addPaneBehind(label, V.DM == "landscape" ? 3 * label.width() : 0.7 * V.W, 0);
+    addRelief(button);
     onTap(button, [pane = button.pane] {
         play();
         enableAfter(205, pane);
@@ -90,10 +108,12 @@ Object addPlayButton(Group screen, double top) {
     return button.pane;
 }
 
-// He stands on the version line, and is made smaller where his head would lie under something.
+// He stands on the version line, and is made smaller where he would lie under something.
 void addCharacter(Group screen, double top, double clearOf, double ground) {
     constexpr double emptyAboveHead = 0.14;  // of the picture's height
-    const double height = std::min(ground - top, (ground - clearOf) / (1 - emptyAboveHead));
+    const double tallestBetweenTheIcons = 1.5 * V.W;
+    const double height =
+        std::min({ground - top, (ground - clearOf) / (1 - emptyAboveHead), tallestBetweenTheIcons});
 
     const Object character = addImageOfWidth(screen, "images_title_specific/moses-upgraded2.png", V.W);
     character.setScale(height / character.height());
