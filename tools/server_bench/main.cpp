@@ -40,6 +40,7 @@ public:
         const ServerProcess& last = servers_.back();
         Figures figures = {{"players", players_},
                            {"newScore", bench::newScore(first(), last)},
+                           {"bareSqliteCommits", bench::bareSqliteCommits(time)},
                            {"updates", bench::wholeRecordUpdates({&first()}, players_, time)}};
         if (servers_.size() > 1) {
             figures["updatesWithTwoServers"] = bench::wholeRecordUpdates({&first(), &last}, players_, time);
@@ -55,8 +56,7 @@ private:
 
 Figures measureOn(support::MariaDbProcess* mariaDb, const Options& options) {
     const std::chrono::seconds time(options.seconds);
-    Figures figures = {{"bareSqliteCommits", bench::bareSqliteCommits(time)}};
-    figures["some"] = Site(mariaDb, somePlayers).measure(time);
+    Figures figures = {{"some", Site(mariaDb, somePlayers).measure(time)}};
 
     const Site many(mariaDb, options.manyPlayers);
     figures["many"] = many.measure(time);

@@ -10,6 +10,9 @@ namespace server {
 namespace {
 
 constexpr int lockWaitMilliseconds = 2000;
+// The cache of 8 MB holds all the pages that one batch of writes changes.
+constexpr const char* setUp =
+    "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA cache_size = -8000";
 
 protocol::Row currentRow(sqlite3_stmt* statement) {
     protocol::Row row(sqlite3_column_count(statement));
@@ -30,8 +33,7 @@ public:
         database_.reset(opened);
         check(status);
         sqlite3_busy_timeout(opened, lockWaitMilliseconds);
-        check(sqlite3_exec(opened, "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL", nullptr, nullptr,
-                           nullptr));
+        check(sqlite3_exec(opened, setUp, nullptr, nullptr, nullptr));
     }
 
     Dialect dialect() const override { return Dialect::sqlite; }
