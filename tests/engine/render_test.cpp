@@ -105,6 +105,7 @@ TEST_F(RenderTest, SavesAGroupWithItsOffScreenPart) {
     EXPECT_THAT(saved.size(), testing::FieldsAre(3151, 2401));
     EXPECT_THAT(saved.at(3140, 2390), Shows(red));
     EXPECT_THAT(saved.at(10, 10), Shows(black));
+    EXPECT_FALSE(decodeBitmap(readFile(file)->substr(0, 100)));
 }
 
 }  // namespace

@@ -3,8 +3,11 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <array>
+#include <cstdio>
 #include <map>
 
 #include "engine/audio.h"
@@ -149,9 +152,25 @@ private:
     std::map<std::string, ALuint> sounds_;  // decoded when first played
 };
 
+// Each sound system that OpenAL tries in vain complains on standard error, at length.
+ALCdevice* openDeviceQuietly() {
+    const int standardError = dup(STDERR_FILENO);
+    const int nowhere = open("/dev/null", O_WRONLY);
+    if (standardError >= 0) dup2(nowhere, STDERR_FILENO);
+    ALCdevice* device = alcOpenDevice(nullptr);
+    dup2(standardError, STDERR_FILENO);
+    close(nowhere);
+    close(standardError);
+    return device;
+}
+
 }  // namespace
 
-std::shared_ptr<AudioOutput> openSpeakers() { return openAudioOutput(alcOpenDevice(nullptr), nullptr); }
+std::shared_ptr<AudioOutput> openSpeakers() {
+    auto output = openAudioOutput(openDeviceQuietly(), nullptr);
+    if (!output) std::fputs("There is no audio device, so the game plays silently\n", stderr);
+    return output;
+}
 
 std::shared_ptr<AudioOutput> openAudioOutput(ALCdevice* device, const int* attributes) {
     if (!device) return nullptr;

@@ -2,9 +2,9 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
-#include <string_view>
 
 namespace engine {
 namespace {
@@ -36,10 +36,10 @@ private:
     std::unique_ptr<SDL_Texture, decltype(&SDL_DestroyTexture)> texture_;
 };
 
-// Without a display SDL falls back on these by itself, and a game would then run unseen.
-bool fellBackOnNoDisplay() {
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
-    return (driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
+// Left to itself, SDL falls back on drawing off the screen when it finds no desktop, and the game would run
+// unseen. SDL_VIDEODRIVER in the environment still has the last word.
+void askForDesktop() {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
 }
 
 }  // namespace
@@ -49,12 +49,10 @@ SdlVideo::SdlVideo(Display display) : display_(display) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         // Nothing reads the events off the screen, so a signal must not be turned into one.
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    } else {
+        askForDesktop();
     }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail("Cannot open a display");
-    if (fellBackOnNoDisplay()) {
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        throw std::runtime_error("Cannot open a display: the game needs a graphical desktop");
-    }
 }
 
 SdlVideo::~SdlVideo() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
@@ -117,9 +115,14 @@ Bitmap SdlRenderer::capture(Size pixels, const std::function<void()>& paint) {
     clear();
     paint();
     Bitmap bitmap(whole(pixels.width), whole(pixels.height));
-    if (SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(),
-                             bitmap.rowBytes()) != 0) {
-        fail("Cannot read what was drawn");
+    // In bands, because SDL reads through a temporary copy of all that is asked for.
+    constexpr int bandHeight = 32;
+    for (int y = 0; y < bitmap.height; y += bandHeight) {
+        const SDL_Rect band{0, y, bitmap.width, std::min(bandHeight, bitmap.height - y)};
+        if (SDL_RenderReadPixels(renderer_.get(), &band, SDL_PIXELFORMAT_RGBA32, &bitmap.at(0, y),
+                                 bitmap.rowBytes()) != 0) {
+            fail("Cannot read what was drawn");
+        }
     }
     return bitmap;
 }

@@ -33,7 +33,8 @@ struct StampImage {
 
 class Atlas {
 public:
-    static constexpr int width = 2048;
+    // Not a power of two, which would put every row of a stamp in the same lines of a processor's cache.
+    static constexpr int width = 2000;
     static constexpr int height = 1024;
     static constexpr std::size_t bytes = sizeof(Pixel) * width * height;
 

@@ -1,6 +1,13 @@
 #include "engine/render/batch.h"
 
 namespace engine {
+namespace {
+
+Vertex vertexAt(Point position, Pixel color, float u, float v) {
+    return {static_cast<float>(position.x), static_cast<float>(position.y), color, u, v};
+}
+
+}  // namespace
 
 void Batch::setClip(const Rect& clip) {
     flush();
@@ -16,12 +23,12 @@ int Batch::use(Texture* texture) {
 void Batch::addQuad(const Sprite& sprite, const Transform& toPixels, const Rect& area, Pixel top,
                     Pixel bottom) {
     const int first = use(sprite.texture);
-    addVertex(toPixels({area.x, area.y}), top, sprite.left, sprite.top);
-    addVertex(toPixels({area.right(), area.y}), top, sprite.right, sprite.top);
-    addVertex(toPixels({area.right(), area.bottom()}), bottom, sprite.right, sprite.bottom);
-    addVertex(toPixels({area.x, area.bottom()}), bottom, sprite.left, sprite.bottom);
-    addTriangle(first, first + 1, first + 2);
-    addTriangle(first, first + 2, first + 3);
+    vertices_.insert(vertices_.end(),
+                     {vertexAt(toPixels({area.x, area.y}), top, sprite.left, sprite.top),
+                      vertexAt(toPixels({area.right(), area.y}), top, sprite.right, sprite.top),
+                      vertexAt(toPixels({area.right(), area.bottom()}), bottom, sprite.right, sprite.bottom),
+                      vertexAt(toPixels({area.x, area.bottom()}), bottom, sprite.left, sprite.bottom)});
+    indices_.insert(indices_.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
 }
 
 int Batch::beginMesh(const Sprite& sprite) {
@@ -30,18 +37,12 @@ int Batch::beginMesh(const Sprite& sprite) {
 }
 
 void Batch::addVertex(Point position, Pixel color) {
-    addVertex(position, color, (meshSprite_.left + meshSprite_.right) / 2,
-              (meshSprite_.top + meshSprite_.bottom) / 2);
-}
-
-inline void Batch::addVertex(Point position, Pixel color, float u, float v) {
-    vertices_.push_back({static_cast<float>(position.x), static_cast<float>(position.y), color, u, v});
+    vertices_.push_back(vertexAt(position, color, (meshSprite_.left + meshSprite_.right) / 2,
+                                 (meshSprite_.top + meshSprite_.bottom) / 2));
 }
 
 void Batch::addTriangle(int first, int second, int third) {
-    indices_.push_back(first);
-    indices_.push_back(second);
-    indices_.push_back(third);
+    indices_.insert(indices_.end(), {first, second, third});
 }
 
 void Batch::flush() {

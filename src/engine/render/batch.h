@@ -44,7 +44,6 @@ public:
 
 private:
     int use(Texture* texture);
-    void addVertex(Point position, Pixel color, float u, float v);
 
     Renderer& renderer_;
     Texture* texture_ = nullptr;

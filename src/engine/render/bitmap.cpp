@@ -6,11 +6,12 @@
 #include <cmath>
 #include <memory>
 
+#include "engine/render/jpeg.h"
+
 namespace engine {
 namespace {
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
-using Stream = std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)>;
 
 // SDL asks for writable pixels even where it only reads them.
 Surface surfaceOver(const Bitmap& bitmap) {
@@ -25,10 +26,31 @@ void premultiply(Pixel& pixel) {
         *part = (*part * pixel.alpha + 127) / 255;
 }
 
-std::size_t appendToString(SDL_RWops* stream, const void* data, std::size_t size, std::size_t count) {
-    static_cast<std::string*>(stream->hidden.unknown.data1)
-        ->append(static_cast<const char*>(data), size * count);
-    return count;
+std::optional<Size> pngSize(std::string_view bytes) {
+    constexpr std::size_t widthAt = 16;
+    constexpr std::size_t heightAt = 20;
+    if (!bytes.starts_with("\x89PNG") || bytes.size() < heightAt + 4) return std::nullopt;
+    const auto numberAt = [&](std::size_t offset) {
+        double number = 0;
+        for (const unsigned char byte : bytes.substr(offset, 4)) number = number * 256 + byte;
+        return number;
+    };
+    return Size{numberAt(widthAt), numberAt(heightAt)};
+}
+
+std::optional<Bitmap> decodePng(std::string_view bytes) {
+    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    Surface surface(IMG_LoadTyped_RW(stream, SDL_TRUE, "PNG"), SDL_FreeSurface);
+    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    }
+    if (!surface) return std::nullopt;
+
+    Bitmap bitmap(surface->w, surface->h);
+    SDL_ConvertPixels(bitmap.width, bitmap.height, SDL_PIXELFORMAT_RGBA32, surface->pixels, surface->pitch,
+                      SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(), bitmap.rowBytes());
+    for (Pixel& pixel : bitmap.pixels) premultiply(pixel);
+    return bitmap;
 }
 
 }  // namespace
@@ -64,42 +86,14 @@ Bitmap halved(const Bitmap& bitmap) {
 }
 
 std::optional<Bitmap> decodeBitmap(std::string_view bytes) {
-    const Stream stream(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose);
-    if (!stream || !(IMG_isPNG(stream.get()) || IMG_isJPG(stream.get()))) return std::nullopt;
-    Surface surface(IMG_Load_RW(stream.get(), 0), SDL_FreeSurface);
-    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
-        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    }
-    if (!surface) return std::nullopt;
-
-    Bitmap bitmap(surface->w, surface->h);
-    SDL_ConvertPixels(bitmap.width, bitmap.height, SDL_PIXELFORMAT_RGBA32, surface->pixels, surface->pitch,
-                      SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(), bitmap.rowBytes());
-    for (Pixel& pixel : bitmap.pixels) premultiply(pixel);
-    return bitmap;
+    const auto size = pngSize(bytes);
+    if (!size) return decodeJpeg(bytes);
+    return isSensibleSize(*size) ? decodePng(bytes) : std::nullopt;
 }
 
-std::optional<Size> pngSize(std::string_view bytes) {
-    constexpr std::size_t widthAt = 16;
-    constexpr std::size_t heightAt = 20;
-    if (!bytes.starts_with("\x89PNG") || bytes.size() < heightAt + 4) return std::nullopt;
-    const auto numberAt = [&](std::size_t offset) {
-        double number = 0;
-        for (const unsigned char byte : bytes.substr(offset, 4)) number = number * 256 + byte;
-        return number;
-    };
-    return Size{numberAt(widthAt), numberAt(heightAt)};
-}
-
-std::optional<std::string> encodeJpeg(const Bitmap& bitmap, double quality) {
-    std::string jpeg;
-    SDL_RWops stream{};
-    stream.write = appendToString;
-    stream.hidden.unknown.data1 = &jpeg;
-    const int percent = static_cast<int>(std::lround(100 * std::clamp(quality, 0.0, 1.0)));
-    const Surface surface = surfaceOver(bitmap);
-    if (!surface || IMG_SaveJPG_RW(surface.get(), &stream, 0, percent) != 0) return std::nullopt;
-    return jpeg;
+std::optional<Size> bitmapSize(std::string_view bytes) {
+    const auto size = pngSize(bytes);
+    return size ? size : jpegSize(bytes);
 }
 
 bool savePng(const Bitmap& bitmap, const std::filesystem::path& path) {

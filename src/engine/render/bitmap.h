@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
-#include <string>
 #include <string_view>
 #include <vector>
 
@@ -41,13 +40,14 @@ struct Bitmap {
 Bitmap whiteShape(int width, int height, const std::function<double(int x, int y)>& coverage);
 Bitmap halved(const Bitmap& bitmap);
 
-// PNG or JPEG.
-std::optional<Bitmap> decodeBitmap(std::string_view bytes);
-// From the header alone.
-std::optional<Size> pngSize(std::string_view bytes);
+// A small file can claim a size that would take all the memory there is.
+inline bool isSensibleSize(Size pixels) { return pixels.width * pixels.height <= 50e6; }
 
-// Both are for opaque bitmaps. Quality runs from 0 to 1.
-std::optional<std::string> encodeJpeg(const Bitmap& bitmap, double quality);
+// Both take PNG or JPEG; the size is read from the header alone.
+std::optional<Bitmap> decodeBitmap(std::string_view bytes);
+std::optional<Size> bitmapSize(std::string_view bytes);
+
+// For an opaque bitmap.
 [[nodiscard]] bool savePng(const Bitmap& bitmap, const std::filesystem::path& path);
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "engine/core/engine.h"
+#include "engine/render/jpeg.h"
 #include "engine/render/painter.h"
 #include "engine/scene/polygon.h"
 #include "engine/text/text_block.h"

@@ -1,14 +1,6 @@
 #include "engine/scene/pictures.h"
 
 namespace engine {
-namespace {
-
-std::optional<Size> decodedSize(std::string_view bytes) {
-    const auto bitmap = decodeBitmap(bytes);
-    return bitmap ? std::optional(bitmap->size()) : std::nullopt;
-}
-
-}  // namespace
 
 std::shared_ptr<const Picture> Pictures::open(const File& file) {
     const bool isResource = file.folder == Folder::resources;
@@ -31,14 +23,13 @@ std::optional<Bitmap> Pictures::decode(const Picture& picture) {
 
 std::optional<Size> Pictures::sizeOf(const File& file) {
     // A document may be a damaged download, so its header is not taken on trust.
-    if (file.folder == Folder::documents) return decodedSize(files_.read(file).value_or(""));
+    if (file.folder == Folder::documents) {
+        const auto bitmap = decodeBitmap(files_.read(file).value_or(""));
+        return bitmap ? std::optional(bitmap->size()) : std::nullopt;
+    }
 
     const auto [entry, isNew] = resourceSizes_.try_emplace(file.name);
-    if (isNew) {
-        const std::string bytes = files_.read(file).value_or("");
-        entry->second = pngSize(bytes);
-        if (!entry->second) entry->second = decodedSize(bytes);
-    }
+    if (isNew) entry->second = bitmapSize(files_.read(file).value_or(""));
     return entry->second;
 }
 
