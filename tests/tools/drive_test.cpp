@@ -77,9 +77,10 @@ TEST_F(DriveTest, TapsTheEqualTextBeforeAHigherOneThatOnlyContainsIt) {
 
 TEST_F(DriveTest, TheDateMovesOnWhileTheGameIsSuspendedButTheClockDoesNot) {
     const int day = engine::localTime().day;
+    const double start = engine::clockTime();
     for (const char* line : {"wait 100", "suspend", "wait 86400000", "resume"}) EXPECT_EQ(run(line), "ok");
     EXPECT_EQ(engine::localTime().day, day + 1);
-    EXPECT_NEAR(engine::clockTime(), 100, 1e-6);
+    EXPECT_NEAR(engine::clockTime() - start, 100, 1e-6);
 }
 
 }  // namespace
