@@ -48,8 +48,7 @@ SDL_Texture* blended(SDL_Texture* texture) {
 }  // namespace
 
 double measureFloor(engine::Size screen, const std::filesystem::path& backdrop) {
-    engine::SdlRenderer window(std::make_unique<engine::SdlVideo>(engine::SdlVideo::Display::offscreen),
-                               screen, "");
+    engine::SdlRenderer window(engine::Display::offscreen, screen, "");
     SDL_Renderer* renderer = SDL_GetRenderer(window.window());
 
     SDL_Texture* picture = blended(IMG_LoadTexture(renderer, backdrop.c_str()));

@@ -44,8 +44,9 @@ void askForDesktop() {
 
 }  // namespace
 
-SdlVideo::SdlVideo(Display display) : display_(display) {
-    if (isOffscreen()) {
+void startVideo(Display display) {
+    if (SDL_WasInit(SDL_INIT_VIDEO)) return;
+    if (display == Display::offscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         // Nothing reads the events off the screen, so a signal must not be turned into one.
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -53,13 +54,14 @@ SdlVideo::SdlVideo(Display display) : display_(display) {
         askForDesktop();
     }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail("Cannot open a display");
+    // Held for good, because graphics drivers leak memory each time they are unloaded.
+    if (SDL_GL_LoadLibrary(nullptr) != 0) fail("Cannot start OpenGL");
 }
 
-SdlVideo::~SdlVideo() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
-
-SdlRenderer::SdlRenderer(std::unique_ptr<SdlVideo> video, Size size, const std::string& title)
-    : video_(std::move(video)), window_(nullptr, SDL_DestroyWindow), renderer_(nullptr, SDL_DestroyRenderer) {
-    const bool offscreen = video_->isOffscreen();
+SdlRenderer::SdlRenderer(Display display, Size size, const std::string& title)
+    : display_(display), window_(nullptr, SDL_DestroyWindow), renderer_(nullptr, SDL_DestroyRenderer) {
+    startVideo(display);
+    const bool offscreen = display == Display::offscreen;
     window_.reset(SDL_CreateWindow(
         title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, whole(size.width), whole(size.height),
         SDL_WINDOW_OPENGL | (offscreen ? SDL_WINDOW_HIDDEN : SDL_WINDOW_ALLOW_HIGHDPI)));
@@ -99,7 +101,7 @@ void SdlRenderer::draw(Texture& texture, std::span<const Vertex> vertices, std::
 }
 
 void SdlRenderer::present() {
-    if (video_->isOffscreen()) {
+    if (display_ == Display::offscreen) {
         const SDL_Rect corner{0, 0, 1, 1};
         Pixel pixel{};
         SDL_RenderReadPixels(renderer_.get(), &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel);
@@ -128,7 +130,7 @@ Bitmap SdlRenderer::capture(Size pixels, const std::function<void()>& paint) {
 }
 
 std::shared_ptr<Renderer> openOffscreenRenderer(Size size) {
-    return std::make_shared<SdlRenderer>(std::make_unique<SdlVideo>(SdlVideo::Display::offscreen), size, "");
+    return std::make_shared<SdlRenderer>(Display::offscreen, size, "");
 }
 
 }  // namespace engine

@@ -11,25 +11,14 @@ struct SDL_Window;
 
 namespace engine {
 
-// Keeps SDL's video part running. Throws std::runtime_error when there is no display.
-class SdlVideo {
-public:
-    enum class Display { desktop, offscreen };
+enum class Display { desktop, offscreen };
 
-    explicit SdlVideo(Display display);
-    ~SdlVideo();
-    SdlVideo(const SdlVideo&) = delete;
-    SdlVideo& operator=(const SdlVideo&) = delete;
-
-    bool isOffscreen() const { return display_ == Display::offscreen; }
-
-private:
-    Display display_;
-};
+// Starts SDL's video part for the rest of the process. Throws std::runtime_error when there is no display.
+void startVideo(Display display);
 
 class SdlRenderer : public Renderer {
 public:
-    SdlRenderer(std::unique_ptr<SdlVideo> video, Size size, const std::string& title);
+    SdlRenderer(Display display, Size size, const std::string& title);
 
     std::unique_ptr<Texture> newTexture(int width, int height) override;
     Size beginFrame() override;
@@ -44,7 +33,7 @@ public:
 private:
     void clear();
 
-    std::unique_ptr<SdlVideo> video_;
+    Display display_;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_;
     std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> renderer_;
 };

@@ -94,9 +94,9 @@ void handle(const SDL_Event& event, SDL_Window* window, Engine& engine) {
 Window::Window(const std::string& title, std::optional<Size> size) {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    auto video = std::make_unique<SdlVideo>(SdlVideo::Display::desktop);
+    startVideo(Display::desktop);
     size_ = size ? *size : sizeForDesktop();
-    renderer_ = std::make_shared<SdlRenderer>(std::move(video), size_, title);
+    renderer_ = std::make_shared<SdlRenderer>(Display::desktop, size_, title);
     SDL_EnableScreenSaver();
 }
 
