@@ -64,7 +64,7 @@ bool completeValidation(Connection& connection, std::string_view token) {
     const std::string address = mail.rows[0][2].value_or("");
     if (addressHash(address) != mail.rows[0][1]) return false;
 
-    // Both updates test again what was read above, in case another server has changed it since.
+    // Both updates test again what was read above, in case another writer has changed it since.
     const Result spent =
         connection.run("UPDATE validation_mails SET used = 1 WHERE playerId = ? AND used = 0", {player});
     if (spent.matched == 0) return false;

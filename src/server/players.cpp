@@ -104,7 +104,7 @@ Rows readPlayer(Connection& connection, const Statement& statement) {
     return rows;
 }
 
-// When two servers race, the device id's unique index fails one of them, which then tries again.
+// When two writers race, the device id's unique index fails one of them, which then tries again.
 void createPlayer(Connection& connection, const Statement& statement) {
     if (!isFreeDeviceId(connection, writtenTo(statement, "deviceID"))) return;
     std::vector<Assignment> assignments = statement.assignments;

@@ -121,7 +121,7 @@ Rows Scripts::carryOut(const Statement& statement) {
 }
 
 void Scripts::updateWholeRecord(const Statement& statement) {
-    // Worked out before the write, so that the one writing thread need not decode the record.
+    // Worked out before the write, so that a writing thread need not decode the record.
     const std::vector<Standing> standings = standingsOf(writtenTo(statement, "gValues"));
     database_.write([&](Connection& connection) {
         if (updatePlayer(connection, statement)) storeStandings(connection, playerOf(statement), standings);

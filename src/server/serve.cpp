@@ -95,7 +95,8 @@ void serve(const Options& options) {
 
     const Database::Connect connect = databaseOf(options);
     upgradeSchema(*connect());
-    Database database(connect);
+    // SQLite takes one writer at a time. With MariaDB, one would spend its time waiting for each answer.
+    Database database(connect, options.database.empty() ? 1 : 4);
     const Locator locator(options.places);
     const std::unique_ptr<Mailer> mailer = mailerOf(options);
     Scripts scripts(settings, database, locator, *mailer, {mailFrom(options, settings), publicHost});

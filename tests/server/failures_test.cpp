@@ -22,10 +22,13 @@ public:
                     ++confirmedScore;
             });
         }
-        support::eventually([this] {
-            return std::ranges::all_of(players,
-                                       [](const Player& player) { return player.confirmedScore >= 20; });
-        });
+        const bool allAreSaving = support::eventually(
+            [this] {
+                return std::ranges::all_of(players,
+                                           [](const Player& player) { return player.confirmedScore >= 20; });
+            },
+            std::chrono::seconds(8));
+        EXPECT_TRUE(allAreSaving) << server.log();
     }
 
     void awaitEnd() { threads_.clear(); }

@@ -12,10 +12,12 @@ constexpr int triesPerWrite = 4;
 
 }  // namespace
 
-Database::Database(Connect connect)
-    : connect_(std::move(connect)),
-      idleReaders_(readerCount),
-      writerThread_([this](const std::stop_token& stop) { writeUntilStopped(stop); }) {}
+Database::Database(Connect connect, int writerCount)
+    : connect_(std::move(connect)), idleReaders_(readerCount) {
+    for (int count = 0; count < writerCount; ++count) {
+        writerThreads_.emplace_back([this](const std::stop_token& stop) { writeUntilStopped(stop); });
+    }
+}
 
 void Database::read(const Work& work) {
     std::unique_ptr<Connection> reader = takeReader();
@@ -74,39 +76,40 @@ void Database::write(const Work& work) {
 }
 
 void Database::writeUntilStopped(const std::stop_token& stop) {
+    std::unique_ptr<Connection> writer;
     std::unique_lock lock(writesMutex_);
     while (writeArrived_.wait(lock, stop, [this] { return !waitingWrites_.empty(); })) {
         std::vector<Write> writes = std::exchange(waitingWrites_, {});
         lock.unlock();
-        settle(writes, triesPerWrite);
+        settle(writer, writes, triesPerWrite);
         lock.lock();
     }
 }
 
 // Only a conflict is tried again. After any other failure it may be unknown whether the commit went through.
-void Database::settle(std::span<Write> writes, int triesLeft) {
+void Database::settle(std::unique_ptr<Connection>& writer, std::span<Write> writes, int triesLeft) {
     const auto failAll = [&] {
         for (Write& write : writes) write.done.set_exception(std::current_exception());
     };
     try {
-        commit(writes);
+        commit(writer, writes);
         for (Write& write : writes) write.done.set_value();
     } catch (const DatabaseConflict&) {
         if (triesLeft == 1) return failAll();
         // One by one, so that the write at fault cannot fail the others.
-        for (Write& write : writes) settle({&write, 1}, triesLeft - 1);
+        for (Write& write : writes) settle(writer, {&write, 1}, triesLeft - 1);
     } catch (...) {
         failAll();
     }
 }
 
-void Database::commit(std::span<Write> writes) {
+void Database::commit(std::unique_ptr<Connection>& writer, std::span<Write> writes) {
     try {
-        runConnected(writer_, &Connection::begin);
-        for (const Write& write : writes) (*write.work)(*writer_);
-        writer_->commit();
+        runConnected(writer, &Connection::begin);
+        for (const Write& write : writes) (*write.work)(*writer);
+        writer->commit();
     } catch (...) {
-        writer_.reset();  // closing rolls back, whatever state the connection is in
+        writer.reset();  // closing rolls back, whatever state the connection is in
         throw;
     }
 }

@@ -1,4 +1,4 @@
-// The database as the request threads use it. Reads share a few connections. Writes queue up for one
+// The database as the request threads use it. Reads share a few connections. Writes queue up for a writing
 // thread, which commits all that are waiting in one transaction: many players then share the wait for the
 // disk, and still none is answered before the change is durable.
 #pragma once
@@ -21,7 +21,7 @@ public:
     // that it assigns afresh.
     using Work = std::function<void(Connection&)>;
 
-    explicit Database(Connect connect);
+    Database(Connect connect, int writerCount);
 
     // Both throw DatabaseError. A connection that failed is replaced, so they recover with the database.
     void read(const Work& work);
@@ -40,8 +40,8 @@ private:
     void runConnected(std::unique_ptr<Connection>& connection, const Work& work);
 
     void writeUntilStopped(const std::stop_token& stop);
-    void settle(std::span<Write> writes, int triesLeft);
-    void commit(std::span<Write> writes);
+    void settle(std::unique_ptr<Connection>& writer, std::span<Write> writes, int triesLeft);
+    void commit(std::unique_ptr<Connection>& writer, std::span<Write> writes);
 
     Connect connect_;
 
@@ -52,8 +52,7 @@ private:
     std::mutex writesMutex_;
     std::condition_variable_any writeArrived_;
     std::vector<Write> waitingWrites_;
-    std::unique_ptr<Connection> writer_;
-    std::jthread writerThread_;
+    std::vector<std::jthread> writerThreads_;
 };
 
 }  // namespace server

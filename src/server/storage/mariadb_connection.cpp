@@ -15,7 +15,7 @@ namespace {
 constexpr unsigned connectSeconds = 3;
 constexpr unsigned answerSeconds = 10;
 
-// Reading what is committed takes no gap locks, on which the writers of two servers would deadlock.
+// Reading what is committed takes no gap locks, on which two writers would deadlock.
 constexpr const char* sessionSetUp =
     "SET SESSION tx_isolation = 'READ-COMMITTED', innodb_lock_wait_timeout = 3, time_zone = '+00:00', "
     "autocommit = 1, sql_mode = 'STRICT_ALL_TABLES,NO_ENGINE_SUBSTITUTION'";
