@@ -79,10 +79,19 @@ Rows playersFrom(Connection& connection, int module, const std::string& key, std
     return rows;
 }
 
+// Standings are changed by these keys, one at a time. A change by id makes MariaDB lock rows of other
+// players as it searches, and the writers deadlock.
+std::vector<std::string> keysOf(Connection& connection, PlayerId player) {
+    std::vector<std::string> keys;
+    for (Row& row : connection.run("SELECT sortKey FROM standings WHERE id = ?", {player}).rows) {
+        keys.push_back(std::move(row.at(0).value()));
+    }
+    return keys;
+}
+
 std::optional<std::string> firstKeyOfWindow(Connection& connection, int module, PlayerId player) {
     const std::string first = firstKeyOf(module);
-    for (const Row& standing : connection.run("SELECT sortKey FROM standings WHERE id = ?", {player}).rows) {
-        const std::string& key = standing.at(0).value();
+    for (const std::string& key : keysOf(connection, player)) {
         if (!key.starts_with(first)) continue;
         const Result above = connection.run(
             "SELECT sortKey FROM standings WHERE sortKey >= ? AND sortKey < ? ORDER BY sortKey DESC LIMIT ?",
@@ -129,7 +138,9 @@ void storeStandings(Connection& connection, PlayerId player, const std::vector<S
         "INSERT INTO standings (sortKey, id, level, accuracy, {}) SELECT ?, id, ?, ?, {} FROM players WHERE "
         "id = ?",
         forCopiedColumns("{}"), forCopiedColumns(cut("{}")));
-    connection.run("DELETE FROM standings WHERE id = ?", {player});
+    for (const std::string& key : keysOf(connection, player)) {
+        connection.run("DELETE FROM standings WHERE sortKey = ?", {key});
+    }
     for (const Standing& standing : standings) {
         const std::string accuracy = fmt::to_string(static_cast<double>(standing.accuracyInTenths) / 10);
         connection.run(insert, {sortKey(player, standing), std::to_string(standing.level), accuracy, player});
@@ -140,8 +151,9 @@ void copyToStandings(Connection& connection, PlayerId player,
                      const std::vector<protocol::Assignment>& changes) {
     for (const auto& [column, value] : changes) {
         if (std::ranges::find(copiedColumns, column) == copiedColumns.end()) continue;
-        connection.run(fmt::format("UPDATE standings SET {} = {} WHERE id = ?", column, cut("?")),
-                       {value.text, player});
+        const std::string sql =
+            fmt::format("UPDATE standings SET {} = {} WHERE sortKey = ?", column, cut("?"));
+        for (const std::string& key : keysOf(connection, player)) connection.run(sql, {value.text, key});
     }
 }
 

@@ -1,7 +1,8 @@
 #include "server/statement_parser.h"
 
 #include <algorithm>
-#include <array>
+
+#include "protocol/utf8.h"
 
 namespace server {
 namespace {
@@ -9,32 +10,6 @@ namespace {
 using protocol::Condition;
 using protocol::Statement;
 using protocol::Value;
-
-// The bytes in the well-formed character that a text begins with, or 0.
-std::size_t utf8CharacterLength(std::string_view text) {
-    const auto first = static_cast<unsigned char>(text.front());
-    if (first < 0x80) return 1;
-    const std::size_t length = first >= 0xF0 ? 4 : first >= 0xE0 ? 3 : 2;
-    if (first < 0xC0 || first > 0xF4 || text.size() < length) return 0;
-
-    char32_t code = first & (0x7FU >> length);
-    for (const char next : text.substr(1, length - 1)) {
-        if ((next & 0xC0) != 0x80) return 0;
-        code = code << 6 | (next & 0x3F);
-    }
-    constexpr std::array<char32_t, 5> smallestOfLength = {0, 0, 0x80, 0x800, 0x10000};
-    const bool isSurrogate = code >= 0xD800 && code <= 0xDFFF;
-    return code < smallestOfLength[length] || code > 0x10FFFF || isSurrogate ? 0 : length;
-}
-
-bool isUtf8(std::string_view text) {
-    while (!text.empty()) {
-        const std::size_t length = utf8CharacterLength(text);
-        if (length == 0) return false;
-        text.remove_prefix(length);
-    }
-    return true;
-}
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 bool isNameCharacter(char c) {
@@ -182,7 +157,7 @@ private:
 }  // namespace
 
 std::optional<Statement> parseStatement(std::string_view text) {
-    if (!isUtf8(text)) return std::nullopt;
+    if (!protocol::isValidUtf8(text)) return std::nullopt;
     Statement statement = Reader(text).statement();
     if (protocol::toSql(statement) != text) return std::nullopt;
     return statement;

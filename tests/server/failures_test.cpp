@@ -22,12 +22,10 @@ public:
                     ++confirmedScore;
             });
         }
-        const bool allAreSaving = support::eventually(
-            [this] {
-                return std::ranges::all_of(players,
-                                           [](const Player& player) { return player.confirmedScore >= 20; });
-            },
-            std::chrono::seconds(8));
+        const bool allAreSaving = support::eventually([this] {
+            return std::ranges::all_of(players,
+                                       [](const Player& player) { return player.confirmedScore >= 20; });
+        });
         EXPECT_TRUE(allAreSaving) << server.log();
     }
 

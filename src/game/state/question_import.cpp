@@ -6,6 +6,7 @@
 
 #include "game/state/books.h"
 #include "game/state/text.h"
+#include "protocol/utf8.h"
 
 namespace game {
 namespace {
@@ -139,7 +140,7 @@ std::vector<std::string> unknownBookWarnings(const std::string& importFile,
 }
 
 std::string removeLeadingAndTrailingSpacesAndSpecialCharacters(std::string text) {
-    if (isValidUtf8(text)) {
+    if (protocol::isValidUtf8(text)) {
         text = replaceAll(replaceAll(std::move(text), "\u2019", "'"), "\u00A0", " ");
     } else {
         // What older spreadsheets write for the same two characters.

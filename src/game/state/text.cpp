@@ -3,31 +3,13 @@
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <bit>
 #include <charconv>
 #include <cmath>
 
+#include "protocol/utf8.h"
+
 namespace game {
 namespace {
-
-bool continuesCharacter(char byte) { return (static_cast<unsigned char>(byte) & 0xC0U) == 0x80U; }
-
-// The bytes of the character that the text begins with, or 0 when it does not begin with a valid one.
-std::size_t validCharacterLength(std::string_view text) {
-    const auto first = static_cast<unsigned char>(text.front());
-    const std::size_t length = std::countl_one(first);
-    if (length == 0) return 1;
-    if (length == 1 || length > 4 || length > text.size()) return 0;
-
-    char32_t code = first & (0x7FU >> length);
-    for (const char byte : text.substr(1, length - 1)) {
-        if (!continuesCharacter(byte)) return 0;
-        code = code << 6U | (static_cast<unsigned char>(byte) & 0x3FU);
-    }
-    const char32_t lowest = length == 2 ? 0x80 : length == 3 ? 0x800 : 0x10000;
-    const bool isSurrogate = code >= 0xD800 && code <= 0xDFFF;
-    return code >= lowest && code <= 0x10FFFF && !isSurrogate ? length : 0;
-}
 
 std::string shiftLetters(std::string text, char fromA, char toA) {
     for (char& letter : text) {
@@ -77,23 +59,14 @@ std::string trimBlanks(std::string_view text) {
 std::string lowerCase(std::string text) { return shiftLetters(std::move(text), 'A', 'a'); }
 std::string upperCase(std::string text) { return shiftLetters(std::move(text), 'a', 'A'); }
 
-bool isValidUtf8(std::string_view text) {
-    while (!text.empty()) {
-        const std::size_t length = validCharacterLength(text);
-        if (length == 0) return false;
-        text.remove_prefix(length);
-    }
-    return true;
-}
-
 std::string firstCharacter(std::string_view text) {
     if (text.empty()) return "";
-    return std::string(text.substr(0, std::max<std::size_t>(1, validCharacterLength(text))));
+    return std::string(text.substr(0, std::max<std::size_t>(1, protocol::validCharacterLength(text))));
 }
 
 std::string cutAtCharacter(std::string_view text, std::size_t bytes) {
     if (text.size() <= bytes) return std::string(text);
-    while (bytes > 0 && continuesCharacter(text[bytes])) --bytes;
+    while (bytes > 0 && protocol::continuesCharacter(text[bytes])) --bytes;
     return std::string(text.substr(0, bytes));
 }
 

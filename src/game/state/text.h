@@ -26,7 +26,6 @@ std::string trimBlanks(std::string_view text);
 std::string lowerCase(std::string text);
 std::string upperCase(std::string text);
 
-bool isValidUtf8(std::string_view text);
 // Every byte of it; empty for an empty text.
 std::string firstCharacter(std::string_view text);
 // At most that many bytes, never ending inside a character.

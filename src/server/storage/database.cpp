@@ -8,7 +8,8 @@ namespace {
 
 constexpr std::size_t readerCount = 8;
 constexpr std::chrono::seconds readerWait{5};
-constexpr int triesPerWrite = 4;
+constexpr int triesPerWrite = 8;
+constexpr std::chrono::milliseconds restPerConflict{2};
 
 }  // namespace
 
@@ -96,6 +97,7 @@ void Database::settle(std::unique_ptr<Connection>& writer, std::span<Write> writ
         for (Write& write : writes) write.done.set_value();
     } catch (const DatabaseConflict&) {
         if (triesLeft == 1) return failAll();
+        std::this_thread::sleep_for(restPerConflict * (1 + triesPerWrite - triesLeft));
         // One by one, so that the write at fault cannot fail the others.
         for (Write& write : writes) settle(writer, {&write, 1}, triesLeft - 1);
     } catch (...) {

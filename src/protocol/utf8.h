@@ -1,0 +1,16 @@
+// UTF-8, in which all text is kept and travels. The server refuses a statement in anything else.
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+namespace protocol {
+
+bool continuesCharacter(char byte);
+
+// The bytes of the character that a text, not empty, begins with; 0 when it does not begin with a valid one.
+std::size_t validCharacterLength(std::string_view text);
+
+bool isValidUtf8(std::string_view text);
+
+}  // namespace protocol
