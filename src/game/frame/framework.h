@@ -53,6 +53,8 @@ struct TransitionEntry {
 void groupsIn(std::initializer_list<TransitionEntry> entries);
 void groupsOut(std::initializer_list<TransitionEntry> entries);
 bool transitionIsRunning();
+// It has arrived, and has not begun to leave.
+inline bool isInPlace(Group screen) { return screen && screen.y() == 0 && screen.alpha() == 1; }
 
 // Sends out every screen but one, since a late server reply can open a screen over any other. Those listed
 // fade; the rest slide.

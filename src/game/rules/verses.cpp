@@ -89,4 +89,13 @@ List<std::string> contentsTable() {
     return lines;
 }
 
+std::string verseShareText(const std::string& reference, const List<std::string>& lines) {
+    constexpr std::size_t mostBytes = 425;
+    const std::string ellipsis = "...";
+
+    std::string text = reference + " - ";
+    for (int line = 1; line <= lines.size(); ++line) text += (line > 1 ? "\n" : "") + lines[line];
+    return text.size() > mostBytes ? cutAtCharacter(text, mostBytes - ellipsis.size()) + ellipsis : text;
+}
+
 }  // namespace game

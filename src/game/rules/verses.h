@@ -29,4 +29,7 @@ List<std::string> verseLines(std::string_view book, const std::string& fileName,
 // A heading and a line for each book, for a fixed-width font.
 List<std::string> contentsTable();
 
+// The reference and its lines, cut to the length that the social network takes.
+std::string verseShareText(const std::string& reference, const List<std::string>& lines);
+
 }  // namespace game
