@@ -29,10 +29,11 @@ constexpr std::array<Lesson, 4> lessons{{
     {"images/level.png", "LEVEL", "Level up ONLY when right!"},
 }};
 
-// The icon bar can be up after a sign-in, whose reward flies into it.
+// The icon bar comes up after a sign-in, whose reward flies into it.
 double headingTop() {
     const double top = 0.01 * V.H + V.notchAddY;
-    return V.G_icons.alpha() > hiddenAlpha ? std::max(top, V.bottomOfIcons) : top;
+    const bool barShows = V.G_icons.alpha() > hiddenAlpha || V.getRewardForRegistration;
+    return barShows ? std::max(top, V.bottomOfIcons) : top;
 }
 
 void addContinueButton(Group pane) {
