@@ -1,5 +1,4 @@
 // The check that every resource which the game names is there and decodes.
-#include <SDL_ttf.h>
 #include <fmt/core.h>
 #include <sndfile.h>
 
@@ -8,6 +7,7 @@
 
 #include "content/bible_markup.h"
 #include "content/whole_file.h"
+#include "engine/text/font.h"
 #include "game/frame/bible.h"
 #include "game/state/text.h"
 #include "support/game_test.h"
@@ -74,21 +74,15 @@ bool isAudible(const fs::path& path) {
     return std::ranges::any_of(samples, [](float sample) { return sample > 0.02F; });
 }
 
-bool coversQuotesAndAccents(const fs::path& path) {
-    TTF_Init();
-    TTF_Font* const font = TTF_OpenFont(path.c_str(), 12);
-    const bool covers =
-        font != nullptr && std::ranges::all_of(std::u16string(u"‘’“”—æéèñöüç"), [font](char16_t letter) {
-            return TTF_GlyphIsProvided(font, letter) != 0;
-        });
-    TTF_CloseFont(font);
-    TTF_Quit();
-    return covers;
+bool coversQuotesAndAccents(const std::string& name) {
+    const engine::Font font(engine::readFile(name).value_or(""), 0);
+    return std::ranges::all_of(std::u32string(U"‘’“”—æéèñöüç"),
+                               [&](char32_t letter) { return font.has(letter); });
 }
 
 bool decodes(const std::string& name) {
     if (name.starts_with("sounds/")) return isAudible(resourceFolder / name);
-    if (name.starts_with("fonts/")) return coversQuotesAndAccents(resourceFolder / name);
+    if (name.starts_with("fonts/")) return coversQuotesAndAccents(name);
     return imageSize(name).has_value();
 }
 

@@ -33,8 +33,7 @@ struct StampImage {
 
 class Atlas {
 public:
-    // Not a power of two, which would put every row of a stamp in the same lines of a processor's cache.
-    static constexpr int width = 2000;
+    static constexpr int width = 2048;
     static constexpr int height = 1024;
     static constexpr std::size_t bytes = sizeof(Pixel) * width * height;
 
