@@ -1,6 +1,7 @@
 #include "engine/render/bitmap.h"
 
 #include <SDL_image.h>
+#include <sys/mman.h>
 
 #include <algorithm>
 #include <cmath>
@@ -53,7 +54,21 @@ std::optional<Bitmap> decodePng(std::string_view bytes) {
     return bitmap;
 }
 
+// Touching fresh memory in small pages takes longer than decoding a large picture into it.
+void preferHugePages(void* memory, std::size_t bytes) {
+    constexpr std::size_t hugePage = std::size_t{2} * 1024 * 1024;
+    if (std::align(hugePage, hugePage, memory, bytes))
+        madvise(memory, bytes - bytes % hugePage, MADV_HUGEPAGE);
+}
+
 }  // namespace
+
+Bitmap::Bitmap(int columns, int rows) : width(columns), height(rows) {
+    const std::size_t count = static_cast<std::size_t>(columns) * rows;
+    pixels.reserve(count);
+    preferHugePages(pixels.data(), count * sizeof(Pixel));
+    pixels.resize(count);
+}
 
 Bitmap whiteShape(int width, int height, const std::function<double(int, int)>& coverage) {
     Bitmap bitmap(width, height);

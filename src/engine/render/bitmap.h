@@ -22,8 +22,7 @@ struct Pixel {
 
 struct Bitmap {
     Bitmap() = default;
-    Bitmap(int columns, int rows)
-        : width(columns), height(rows), pixels(static_cast<std::size_t>(columns) * rows) {}
+    Bitmap(int columns, int rows);
 
     Pixel& at(int x, int y) { return pixels[static_cast<std::size_t>(y) * width + x]; }
     const Pixel& at(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
