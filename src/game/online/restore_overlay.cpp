@@ -20,8 +20,7 @@ void setPauseMessage(std::string message) {
 void pauseGameForRestore() {
     unpauseGameForRestoreOrStartOver();
     const Group overlay = replaceScreenGroup(V.G_pause);
-    // A start-over does not lock the buttons, and nobody means to press one that cannot be seen.
-    addTouchShield(overlay, V.color4a);
+    newRect(overlay, wholeScreen()).setFill(V.color4a);
 
     const TextStyle style = wrapped(textStyle(bodyFont, 0.8 * V.mainFontSize), 0.9 * V.W);
     V.pause_D = addCenteredText(overlay, overlayText(), style, 0.3 * V.H);

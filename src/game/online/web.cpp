@@ -176,10 +176,10 @@ ReplyHandler whenConfirmedSend(Command next) {
 
 std::string nameOf(Command command) { return std::string(entryOf(command).name); }
 
-std::optional<Command> commandNamed(std::string_view name) {
-    const auto entry = std::ranges::find(commandTable, name, &TableEntry::name);
-    if (entry == commandTable.end()) return std::nullopt;
-    return entry->command;
+std::vector<Command> allCommands() {
+    std::vector<Command> all;
+    for (const TableEntry& entry : commandTable) all.push_back(entry.command);
+    return all;
 }
 
 }  // namespace game

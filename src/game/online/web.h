@@ -52,8 +52,10 @@ Timer followUp(Command command, double delay = 1);
 // A handler that sends the next command once the server has confirmed this one.
 ReplyHandler whenConfirmedSend(Command next);
 
-// The names under which a command waits in the saved record.
+// The command table
+
+std::vector<Command> allCommands();
+// Under this name a command waits in the saved record.
 std::string nameOf(Command command);
-std::optional<Command> commandNamed(std::string_view name);
 
 }  // namespace game

@@ -12,7 +12,9 @@ namespace {
 void releaseDisplacedCommand() {
     const auto displaced = std::exchange(G.doTheseParamsAfterFinishedData, std::nullopt);
     if (!displaced) return;
-    if (const auto command = commandNamed(displaced->command)) followUp(*command, 100);
+    for (const Command command : allCommands()) {
+        if (nameOf(command) == displaced->command) followUp(command, 100);
+    }
 }
 
 // The displaced command follows a failure too: it may be the one that the player is waiting for.

@@ -100,8 +100,9 @@ void give(const Gift& given) {
 
 void L_gotGift(const Reply& reply) {
     learnFirstPlayedDate(reply);
-    // Paid in the middle of a restore, it would be lost under the restored amounts. It waits on the server.
-    if (processFlags.giftAlertIsUp || processFlags.restoringGame) return;
+    if (processFlags.giftAlertIsUp) return;
+    // Paid before a restore has ended, it would be lost under the restored amounts. It waits on the server.
+    if (G.restorePending) return;
 
     const Gift found = giftIn(reply);
     if (found == processFlags.giftToClear) {

@@ -20,7 +20,8 @@ namespace {
 
 constexpr double nextScreenDelay = 500;
 
-// A question that was left up would go on, and be counted for the module that the restore has made current.
+// A question that was left up would time out unseen, or be counted for the module that the restore makes
+// current.
 void removeEveryScreen() {
     for (const Group& screen : V.allScreenGroups()) screen.remove();
     V.introInProcess = false;
@@ -44,6 +45,7 @@ void leaveAfterMerge(Action screen) {
 void beginRestoreRequest() {
     G.agreeToTerms = "yes";
     saveGame();
+    removeEveryScreen();
     pauseGameForRestore();
 }
 
@@ -143,6 +145,7 @@ Request restoreDeviceRecord() {
 }
 
 Request restoreEarnedAndPurchased() {
+    if (processFlags.startOver) removeEveryScreen();
     pauseGameForRestore();
     return readForRestore({"gValuesEarnedOrPurchased"}, L_gotEarnedRecord,
                           /*titleIsComing=*/!processFlags.startOver);
