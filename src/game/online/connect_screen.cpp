@@ -108,8 +108,8 @@ void addRewardList(Group screen, Rect room) {
         "> Get {} Gold Coins\n> {} Extra Lives\n> Worldwide\n     Ranking\n> Achievement\n     Certificates\n"
         "> And More!",
         V.goldForRegistration, V.livesForRegistration);
-    const Text list = newText(screen, rewards, textStyle(bodyFont, V.mainFontSize));
-    shrinkUntil(V.mainFontSize, [&](double size) {
+    const Text list = newText(screen, rewards, textStyle(bodyFont, 0.85 * V.mainFontSize));
+    shrinkUntil(list.fontSize(), [&](double size) {
         list.setFontSize(size);
         return list.width() <= room.width && list.height() <= room.height;
     });
@@ -131,7 +131,7 @@ void showConnectScreen() {
         addCenteredText(screen, "Connect!", textStyle(actionFont, 1.2 * V.mainFontSize, yellow), belowGame);
     const double buttonsTop = addButtons(screen);
     const Rect between{0, heading.bottom(), V.W, buttonsTop - heading.bottom()};
-    addRewardList(screen, between.grown(-0.1 * V.W, -0.015 * V.H));
+    addRewardList(screen, between.grown(-0.1 * V.W, -0.025 * V.H));
 
     groupsIn({{Move::slide, screen}});
     otherScreensOut(screen, {V.G_splash});

@@ -147,7 +147,11 @@ void facebookListener(const services::SocialEvent& event) {
     using Type = services::SocialEvent::Type;
     if (event.type == Type::session) {
         zprint('E', "session: " + event.phase);
-        event.phase == "login" ? goOnLoggedIn() : onLoginFailed();
+        if (event.phase == "login") {
+            goOnLoggedIn();
+        } else {
+            onLoginFailed();
+        }
     } else if (event.type == Type::request && isPending(SocialCommand::GET_USER_INFO)) {
         onProfileReply(event);
     } else if (event.type == Type::dialog && isPending(SocialCommand::SHARE_LINK_DIALOG)) {

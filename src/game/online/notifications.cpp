@@ -64,9 +64,13 @@ void readToken() {
 
 void askForNotifications() {
     showAlert("Notifications", "Keep up with Fun Happenings?", {"Yes", "Later"}, [](int button) {
-        const bool allows = button == 1;
-        allows ? readToken() : init_firebaseAnalytics();
-        G.allowNotificaitons = allows ? "Yes" : "Later";
+        if (button == 1) {
+            G.allowNotificaitons = "Yes";
+            readToken();
+        } else {
+            G.allowNotificaitons = "Later";
+            init_firebaseAnalytics();
+        }
         saveGame();
     });
 }
