@@ -106,7 +106,7 @@ Wheel drawWheel(Group screen) {
     return wheel;
 }
 
-void addSpinHint(const Wheel& wheel) {
+Object addSpinHint(const Wheel& wheel) {
     const TextStyle style = textStyle(actionFont, 3 * wheel.buttonText.fontSize(), V.colorSpinText);
     const Text hint = addCenteredText(wheel.screen, "SPIN", style, 0);
     hint.setBottom(wheel.assembly.y() + wheel.disc.top());
@@ -118,6 +118,7 @@ void addSpinHint(const Wheel& wheel) {
                   hint.setAlpha(toggle % 2 == 1 && assembly.y() == arrivalY ? 1 : 0);
               });
     }
+    return hint;
 }
 
 Group addResultPane(const Wheel& wheel, int slot) {
@@ -145,10 +146,9 @@ void L_addTheGold(const Wheel& wheel, Group resultPane) {
     playSound(V.s_horn);
     go2(2200, playSweetSound);
     addToGold(freeGold);
-    after(1000, resultPane, [resultPane, disc = wheel.disc] {
-        resultPane.remove();
-        disc.setEnabled(true);
-    });
+    after(1000, resultPane, [resultPane] { resultPane.remove(); });
+    if (!wheel.screen) return;
+    V.spinStatus = false;
     L_spin(wheel);
 }
 
@@ -167,8 +167,6 @@ void stopOnCategory(Group screen) {
 }
 
 void comeToRest(const Wheel& wheel, int slot) {
-    V.spinStatus = false;
-    wheel.disc.setEnabled(false);
     for (const Object part : {wheel.pointer, Object(wheel.buttonText)})
         tween(part, {.time = 75, .rotation = 0});
 
@@ -250,9 +248,10 @@ void L_spin(const Wheel& wheel) {
 void addWheel(Group screen) {
     V.spinStatus = false;
     const Wheel wheel = drawWheel(screen);
-    addSpinHint(wheel);
-    fw_buttonTouch(
-        wheel.disc, [wheel](const Touch&) { L_spin(wheel); }, ButtonKind::touchDown);
+    // Whoever is told to spin may well touch the word.
+    const auto spin = [wheel](const Touch&) { L_spin(wheel); };
+    for (const Object target : {wheel.disc, addSpinHint(wheel)})
+        fw_buttonTouch(target, spin, ButtonKind::touchDown);
     inSelfPlay(2000, wheel.disc, [wheel] { L_spin(wheel); });
 }
 

@@ -11,7 +11,7 @@
 namespace game {
 
 struct SpinState {
-    bool spinStatus = false;  // the wheel is turning
+    bool spinStatus = false;  // from the start of a spin until free gold allows another
     bool askForRatingNotMoreThanOncePerSession = false;
 
     // Where it last stopped.
