@@ -1,0 +1,197 @@
+#include "engine/render/bitmap.h"
+#include "game/rewards/certificate.h"
+#include "game/rewards/sharing.h"
+#include "rewards_fixture.h"
+#include "services/desktop/desktop_services.h"
+
+namespace game {
+namespace {
+
+using testing::ElementsAre;
+using testing::StartsWith;
+
+struct RecordedSheet : services::ShareSheet {
+    bool isAvailable() const override { return available; }
+    void show(const services::SharePayload& payload,
+              std::function<void(const services::ShareOutcome&)> listener) override {
+        payloads.push_back(payload);
+        end = std::move(listener);
+    }
+
+    bool available = true;
+    std::vector<services::SharePayload> payloads;
+    std::function<void(const services::ShareOutcome&)> end;
+};
+
+class Sharing : public RewardsTest {
+protected:
+    void startOn(const std::string& device, bool connected = true) {
+        options.game.device = device;
+        options.services = services::desktopServices();
+        options.services->shareSheet = sheet;
+        start(3, 2, connected);
+    }
+
+    void openGrid(const std::string& certificates) {
+        G.setCertsEarned(certificates);
+        openAchievements();
+        tapText("Share/Print Certificate");
+        wait(1000);
+    }
+
+    std::string alertText() const { return driver->alert().value_or(Alert{}).text; }
+
+    std::shared_ptr<RecordedSheet> sheet = std::make_shared<RecordedSheet>();
+};
+
+TEST_F(Sharing, ACertificateAsksAnUnconnectedPlayerToConnect) {
+    startOn("simulator", false);
+    G.setCertsEarned("YNNNNN");
+    G.newCertToCelebrateA = {1};
+    openAchievements();
+    pressAlert("Later");
+    wait(10);
+    EXPECT_FALSE(showsText("Share/Print"));
+    EXPECT_THAT(G.newCertToCelebrateA.items(), ElementsAre(1));
+
+    openAchievements();
+    pressAlert("OK");
+    waitForScreen("connectScreen");
+}
+
+TEST_F(Sharing, TheGridShowsTheEarnedCertificatesAndCelebratesNewOnesOnce) {
+    startOn("simulator");
+    G.newCertToCelebrateA = G.newCertToCelebrateB = {3};
+    G.setBestFinished(85, 4321);
+    openGrid("NNYNNY");
+    EXPECT_TRUE(savedRecord().newCertToCelebrateA.empty());
+    EXPECT_TRUE(savedRecord().newCertToCelebrateB.empty());
+    for (const char* text : {"Ruth Harlow", "Dated this 5th day of March, 2026", "March 5, 2026", "4321", "85%"}) {
+        EXPECT_TRUE(showsText(text)) << text;
+    }
+    EXPECT_FALSE(showsText("NEW TESTAMENT"));
+    EXPECT_LT(boundsOf("SIGNS & WONDERS").right(), V.MW);
+    EXPECT_GT(boundsOf("SARELUNE").x, V.MW);
+    EXPECT_GT(boundsOf("SARELUNE").y, boundsOf("Signs & Wonders").y);
+}
+
+TEST_F(Sharing, ASecondTapBuildsNoSecondGrid) {
+    startOn("simulator");
+    G.setCertsEarned("YNNNNN");
+    openAchievements();
+    const Point button = boundsOf("Share/Print Certificate").center();
+    driver->tap(button);
+    driver->tap(button);
+    wait(100);
+    driver->tap(button);
+    wait(1000);
+    tapImage("closebutton.png");
+    wait(1000);
+    EXPECT_FALSE(showsText("Choose One"));
+    EXPECT_TRUE(showsText("Achievements!"));
+
+    driver->tap(button);
+    wait(1000);
+    EXPECT_TRUE(showsText("Choose One"));
+}
+
+TEST_F(Sharing, ATappedCertificateIsSavedAtFullSizeAndShared) {
+    startOn("android");
+    G.lastName = std::string(60, 'W');
+    openGrid("YNNNNN");
+    EXPECT_LT(boundsOf("Ruth " + G.lastName).width, 0.3 * V.W);
+    tapImage("certificate_small.jpg");
+    EXPECT_TRUE(showsText("Sharing..."));
+    wait(510);
+
+    ASSERT_EQ(sheet->payloads.size(), 1U);
+    EXPECT_EQ(sheet->payloads[0].image.name, "certificate.jpg");
+    const Bitmap picture = decodeBitmap(readDocument("certificate.jpg").value()).value();
+    EXPECT_EQ(picture.width, 3151);
+    EXPECT_EQ(picture.height, 2401);
+    EXPECT_GT(picture.at(3100, 2380).blue, 30);
+    wait(1500);
+    EXPECT_FALSE(showsText("Sharing..."));
+}
+
+TEST_F(Sharing, ACertificateThatCannotBeSavedIsNotShared) {
+    options.writeFault = [](WriteStep, const std::string& file) { return file == certificateFilename; };
+    startOn("android");
+    writeDocument(certificateFilename, "an earlier one");
+    openGrid("YNNNNN");
+    tapImage("certificate_small.jpg");
+    wait(510);
+    EXPECT_THAT(alertText(), StartsWith("The chosen share failed."));
+    EXPECT_TRUE(sheet->payloads.empty());
+    EXPECT_FALSE(readDocument(certificateFilename));
+}
+
+TEST_F(Sharing, OnlyACompletedShareCounts) {
+    struct Case {
+        const char* device;
+        services::ShareOutcome outcome;
+        int counted;
+        bool isReported;
+    };
+    for (const Case& each : {Case{"ios", {"sent", "mail"}, 1, false}, Case{"ios", {"sent"}, 0, true},
+                             Case{"ios", {"cancelled"}, 0, false}, Case{"android", {"sent"}, 1, false},
+                             Case{"android", {"cancelled"}, 0, false}}) {
+        SCOPED_TRACE(each.device + (" " + each.outcome.action));
+        startOn(each.device);
+        const int before = G.friendsInvited;
+        doDeviceShare();
+        EXPECT_EQ(sheet->payloads.back().excludedActivities.size(), G.onIos() ? 6U : 0U);
+        EXPECT_TRUE(fileExists(sheet->payloads.back().image));
+        sheet->end(each.outcome);
+        EXPECT_EQ(savedRecord().friendsInvited, before + each.counted);
+        EXPECT_EQ(alertText().starts_with("The chosen share failed."), each.isReported);
+    }
+}
+
+TEST_F(Sharing, SaysSoWhereThereIsNoShareSheet) {
+    sheet->available = false;
+    startOn("android");
+    G.facebook_ID = "12345";
+    doDeviceShareButIfFBthenChooseDeviceOrFBshare();
+    EXPECT_THAT(alertText(), StartsWith("Cannot Share"));
+
+    startOn("simulator");
+    doDeviceShare();
+    EXPECT_EQ(alertText(), "Simulator Share");
+    EXPECT_TRUE(sheet->payloads.empty());
+}
+
+TEST_F(Sharing, ThePromptHardensItsRefusalAndLeadsToTheChooser) {
+    startOn("ios");
+    G.facebook_ID = "12345";
+    askForShare();
+    pressAlert("Not Now");
+    wait(10);
+    askForShare();
+    EXPECT_THAT(driver->alert()->buttons, ElementsAre("Yes", "No"));
+    pressAlert("Yes");
+    wait(10);
+    pressAlert("Yes via Device Share");
+    wait(10);
+    EXPECT_EQ(sheet->payloads.size(), 1U);
+}
+
+TEST_F(Sharing, TheRatingAnswerIsKeptAndYesOpensTheStoreOnADevice) {
+    const auto answer = [this](const std::string& button) {
+        askForRating();
+        pressAlert(button);
+        wait(10);
+        return savedRecord().rating;
+    };
+    startOn("simulator");
+    EXPECT_EQ(answer("Yes"), "none");
+    EXPECT_EQ(alertTitle(), "");
+
+    startOn("android");
+    EXPECT_EQ(answer("Yes"), "Yes");
+    pressAlert("Close");
+    EXPECT_EQ(answer("No"), "Not again");
+}
+
+}  // namespace
+}  // namespace game
