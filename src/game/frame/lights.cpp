@@ -29,15 +29,14 @@ void glint(Object object, double rotation, double turn) {
                    }});
 }
 
+// Turns about its narrow end. It is faint and dies away outward, or the many rays would add up to a white screen.
 Object addRay(Group group, Point burst) {
-    const double aspect = V.W / V.H;
     const double narrow = 0.01 * V.W;
-    const double length = 2 * V.H * aspect - narrow * aspect;
-    // The point that it turns about lies beyond its narrow end.
-    const double top = -length / aspect;
-    const Object ray = newPolygon(
-        group, burst, {{-narrow, top + length}, {-0.1 * V.W, top}, {0.1 * V.W, top}, {narrow, top + length}});
-    ray.setGradient({0.75, 0.75, 0.75}, white);
+    const double near = -narrow * V.W / V.H;
+    const double far = -2 * V.W;
+    const Object ray =
+        newPolygon(group, burst, {{-narrow, near}, {-0.1 * V.W, far}, {0.1 * V.W, far}, {narrow, near}});
+    ray.setGradient({0.75, 0.75, 0.75, 0}, white.withAlpha(0.3));
     return ray;
 }
 
@@ -52,7 +51,9 @@ void addRayBurst(Group group, double x) {
         const double turn = randomInt(0, 1) == 0 ? -22 : 22;
         glint(addRay(group, burst), ray * 90 + randomInt(1, 72), turn);
         for (int star = 0; star < 2; ++star) {
-            const Object image = addSquareImage(group, whiteStar, {x + 0.1 * V.W, randomHeight()}, 0.3 * V.W);
+            // Mostly small: two hundred of the largest size would be a thicket.
+            const double side = 0.3 * V.W / randomInt(1, 6);
+            const Object image = addSquareImage(group, whiteStar, {x + 0.1 * V.W, randomHeight()}, side);
             glint(image, randomInt(1, 360), 22);
         }
     }
@@ -99,6 +100,7 @@ void showLightRays(Action next) {
 void showRewardFireworks(const std::vector<Rect>& regionsToAvoid) {
     V.G_rewardFireworks.remove();
     V.G_rewardFireworks = newGroup(V.G_levelUp);
+    V.G_rewardFireworks.toBack();
     scatterRewardStars(V.G_rewardFireworks, regionsToAvoid);
 }
 

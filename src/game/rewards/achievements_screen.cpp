@@ -78,7 +78,7 @@ void achievementsScreen(Action goNext) {
     const Group screen = replaceScreenGroup(V.G_achievements, V.FH);
     startMusic(screen);
     const Text title = announce(screen, "Achievements!", textStyle(titleFont, 1.025 * V.mainFontSize, yellow),
-                                std::max(0.09 * V.H, V.bottomOfIcons), 6);
+                                std::max(0.09 * V.H, V.bottomOfIcons + 0.01 * V.H), 6);
     const List<Object> badges = addBadges(screen, title.bottom());
     displayAndManageContinueButton(screen);
 

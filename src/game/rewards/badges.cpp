@@ -49,9 +49,9 @@ Object addHalo(Group screen, const char* file, Point center) {
 void addLabel(Group screen, int number, Object image) {
     const Text label =
         newText(screen, G.achievementLabels[number], textStyle(bodyFont, V.achievementLabelFontSize));
-    shrinkToWidth(label, 0.42 * V.W);
+    shrinkToWidth(label, 0.4 * V.W);
     label.setCenterX(image.center().x);
-    label.setTop(image.bottom() + (number > badgesBeforeCategories ? 1.3 * barHeight() : 0));
+    label.setTop(image.bottom() + 1.2 * barHeight());
 }
 
 Badge addBadge(Group screen, int number, Point center) {

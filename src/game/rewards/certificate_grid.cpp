@@ -18,7 +18,7 @@ namespace {
 Text addHeading(Group grid) {
     const Text title = addCenteredText(grid, "Print or Share\nCertificates!",
                                        textStyle(titleFont, 1.025 * V.mainFontSize, yellow),
-                                       std::max(0.09 * V.H, V.bottomOfIcons));
+                                       std::max(0.09 * V.H, V.bottomOfIcons + 0.01 * V.H));
     return addCenteredText(grid, "Choose One", textStyle(actionFont, V.mainFontSize, yellow), title.bottom());
 }
 
@@ -27,8 +27,9 @@ void addHelpButton(Group grid, Text subtitle) {
     const Text mark =
         newText(grid, "?", textStyle(actionFont, V.mainFontSize, violetBlue), {0, subtitle.top()});
     mark.setRight(0.96 * V.W);
-    const Object frame = addPane(grid, mark.frame().grown(0.02 * V.W, 0), transparent);
+    const Object frame = addPane(grid, mark.frame().grown(0.02 * V.W, 0), white.withAlpha(0.85));
     frame.setStroke(violetBlue, paneStrokeWidth() / 2);
+    mark.toFront();
     onEveryTap(frame, [] {
         showNotice(
             "Share & Print Help",

@@ -105,6 +105,11 @@ void addConnectBox(Group screen, double top) {
     text.setCenterX(V.MW);
 
     const Object frame = addPaneBehind(text, 0.9 * V.W, 0.01 * V.H, {0, 0.5, 0}).pane;
+    // White letters alone are lost on the brightest green.
+    const TextStyle shadow = textStyle(certificateTextFont, text.fontSize(), black.withAlpha(0.8));
+    newText(screen, offer, shadow, {text.left() + 0.002 * V.H, text.top() + 0.002 * V.H});
+    text.toFront();
+
     after(1.25 * V.transitionTime, frame, [frame] { pulse(frame, 1); });
     onTap(frame, [] { go2(1, connectScreen); });
 }

@@ -51,7 +51,7 @@ void addRowTexts(Group group, const RankingRow& row, bool isOwn) {
 
     const bool rankIsLong = toNumber(row.rank).value_or(0) >= 10000;
     addCell(group, row.rank, (rankIsLong ? 0.6 : 0.85) * r, color, {rankColumn * V.W, r / 2},
-            levelColumn * V.W);
+            (levelColumn - columnGap) * V.W);
 
     const Text level =
         addCell(group, row.level, 0.625 * r, color, {levelColumn * V.W, upperLine}, photoLeft());

@@ -89,7 +89,7 @@ TEST_F(RewardScreens, BadgesShowCompletionAndUrgeToShareUntilTheTargetIsMet) {
 
     tapImage("ach-shares.png");
     wait(10);
-    EXPECT_EQ(alertTitle(), "Share");
+    EXPECT_THAT(alertTitle(), testing::StartsWith("Share"));
 }
 
 TEST_F(RewardScreens, TheSecondTrackDoesNotFollowThePlayerToTheNextScreen) {

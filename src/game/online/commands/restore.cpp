@@ -52,6 +52,7 @@ void beginRestoreRequest() {
 void loadMergedModule() {
     makeSureFoodAndWineIsNowFoodAndDrink();
     V.DB_rankList.clear();
+    V.lastDisplayedRanking.clear();
     loadJSONquestionFiles();
 }
 
