@@ -29,7 +29,8 @@ void glint(Object object, double rotation, double turn) {
                    }});
 }
 
-// Turns about its narrow end. It is faint and dies away outward, or the many rays would add up to a white screen.
+// Turns about its narrow end. It is faint and dies away outward, or the many rays would add up to a white
+// screen.
 Object addRay(Group group, Point burst) {
     const double narrow = 0.01 * V.W;
     const double near = -narrow * V.W / V.H;

@@ -16,13 +16,12 @@ protected:
         waitForScreen("levelUpScreen");
     }
 
-    bool shareWarningPulses() {
-        bool wasSeen = false;
-        for (int look = 0; look < 6; ++look) {
-            wait(250);
-            wasSeen |= showsImage("ach-shares2.png");
-        }
-        return wasSeen;
+    bool warningCoversSharesBadge() const {
+        const auto images = driver->images();
+        const auto layer = [&](const char* file) {
+            return std::ranges::find(images, file, &drive::Shown::content);
+        };
+        return layer("images/ach-shares2.png") > layer("images/ach-shares.png");
     }
 };
 
@@ -35,16 +34,17 @@ TEST_F(RewardScreens, LeadFromProgressThroughWisdomAndAchievementsToTheWheel) {
 
     waitForScreen("wisdomBreakScreen");
     wait(1000);
-    EXPECT_TRUE(showsText("John\n3:16, WEB -\n\nVerses chosen by\nPastor Elias Thornwood\n\n 16  For God so"));
+    EXPECT_TRUE(
+        showsText("John\n3:16, WEB -\n\nVerses chosen by\nPastor Elias Thornwood\n\n 16  For God so"));
     EXPECT_TRUE(showsText("1 / 366"));
-    EXPECT_FALSE(showsImage("heart.png"));
+    EXPECT_NEAR(V.G_icons.alpha(), hiddenAlpha, 0.001);
     EXPECT_EQ(savedRecord().wisdomBreakCounter, 1);
     const int gold = G.goldCoins;
     pressContinue();
 
     waitForScreen("achievementsScreen");
     EXPECT_EQ(G.goldCoins, gold + 3);
-    EXPECT_TRUE(showsImage("heart.png"));
+    EXPECT_EQ(V.G_icons.alpha(), 1);
     pressContinue();
     waitForScreen("spinScreen");
     EXPECT_FALSE(V.G_progress || V.G_levelUp || V.G_wisdomBreak || V.G_achievements);
@@ -78,13 +78,13 @@ TEST_F(RewardScreens, BadgesShowCompletionAndUrgeToShareUntilTheTargetIsMet) {
     openAchievements();
     EXPECT_GT(boundsOf("50%").x, V.MW - 0.25 * V.W);
     EXPECT_GT(boundsOf("100%").x, V.MW);
-    EXPECT_TRUE(shareWarningPulses());
+    EXPECT_TRUE(warningCoversSharesBadge());
 
     tapImage("ach-shares.png");
     wait(10);
     pressAlert("Send");
     wait(2500);
-    EXPECT_FALSE(shareWarningPulses());
+    EXPECT_FALSE(warningCoversSharesBadge());
     EXPECT_LT(boundsOf("2").x, V.MW);
 
     tapImage("ach-shares.png");

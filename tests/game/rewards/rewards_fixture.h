@@ -29,7 +29,9 @@ protected:
         screen();
         wait(2000);
     }
-    void openAchievements() { open([] { achievementsScreen(titleScreen); }); }
+    void openAchievements() {
+        open([] { achievementsScreen(titleScreen); });
+    }
     void pressContinue() { tapImage("continue.png"); }
 
     // Of the topmost such text.

@@ -1,6 +1,6 @@
+#include "game/rewards/sharing.h"
 #include "engine/render/bitmap.h"
 #include "game/rewards/certificate.h"
-#include "game/rewards/sharing.h"
 #include "rewards_fixture.h"
 #include "services/desktop/desktop_services.h"
 
@@ -66,7 +66,8 @@ TEST_F(Sharing, TheGridShowsTheEarnedCertificatesAndCelebratesNewOnesOnce) {
     openGrid("NNYNNY");
     EXPECT_TRUE(savedRecord().newCertToCelebrateA.empty());
     EXPECT_TRUE(savedRecord().newCertToCelebrateB.empty());
-    for (const char* text : {"Ruth Harlow", "Dated this 5th day of March, 2026", "March 5, 2026", "4321", "85%"}) {
+    for (const char* text :
+         {"Ruth Harlow", "Dated this 5th day of March, 2026", "March 5, 2026", "4321", "85%"}) {
         EXPECT_TRUE(showsText(text)) << text;
     }
     EXPECT_FALSE(showsText("NEW TESTAMENT"));

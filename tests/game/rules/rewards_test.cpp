@@ -7,7 +7,8 @@ namespace game {
 namespace {
 
 TEST(Ordinal, FollowsTheLastDigitExceptInTheTeens) {
-    for (const std::string day : {"1st", "2nd", "3rd", "4th", "11th", "12th", "13th", "21st", "22nd", "30th"}) {
+    for (const std::string day :
+         {"1st", "2nd", "3rd", "4th", "11th", "12th", "13th", "21st", "22nd", "30th"}) {
         EXPECT_EQ(dayWithOrdinal(std::stoi(day)), day);
     }
 }
@@ -29,7 +30,8 @@ TEST(Wisdom, WrapsAfterAYearOrAtTheEndOfAShortList) {
 }
 
 TEST(Wisdom, CitesTheUsableEntriesFromFirstVerseToLast) {
-    const auto list = decodeWisdomList(R"([[43, [[3, 16]]], [67, [[1, 1]]], [20, [[3, 5], [3, 6]]], [1, []], 7,
+    const auto list =
+        decodeWisdomList(R"([[43, [[3, 16]]], [67, [[1, 1]]], [20, [[3, 5], [3, 6]]], [1, []], 7,
                                            [1, [["1", 1]]], [1, [[1, 31], [9, 9], [2, 1]]]])");
     ASSERT_EQ(list.size(), 3);
     EXPECT_EQ(verseRangeText(list[1]), "3:16");
