@@ -30,6 +30,7 @@ protected:
         options.services = services::desktopServices();
         options.services->shareSheet = sheet;
         start(3, 2, connected);
+        if (alertTitle().starts_with("Tracking")) pressAlert("Allow");
     }
 
     void openGrid(const std::string& certificates) {
