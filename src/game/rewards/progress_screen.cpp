@@ -138,14 +138,12 @@ void progressAndRankingScreen() {
         addConnectBox(screen, yAfterShowingTotals);
     }
     displayAndManageContinueButton(screen);
-    showCloseButton(screen);
 
     after(V.transitionTime / 2, screen, [screen] {
         // Another screen may have taken over in the meantime.
         if (screen.y() == 0) groupsIn({{Move::fade, screen}});
     });
     otherScreensOut(screen, {V.G_readBible, V.G_title});
-    V.continue2_B.remove();
     showLightRays();
 }
 

@@ -64,7 +64,8 @@ TEST_F(Progress, DoesNotAskAChildOnAndroidToConnect) {
 }
 
 TEST_F(Progress, AFinishedModuleShowsTheAchievementsFirstAndTheReaderLeaves) {
-    start(500, 400);
+    start(499, 400);
+    G.setNumberOfQuestionsAnswered(500);
     V.G_readBible = newGroup();
     progressAndRankingScreen();
     waitForScreen("achievementsScreen");
