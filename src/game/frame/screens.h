@@ -54,6 +54,8 @@ void getRewardAfterVideoAd(const std::string& rewardName, const std::string& rew
 
 void progressAndRankingScreen();
 void cancelMeterTransitions();
+// Leaves out rows, but not the player's own, to make room for the game-over panel.
+void endRankingTableAbove(double y);
 void levelUpScreen(int newLevel);
 void initializeWisdomBreak();
 void wisdomBreakScreen();

@@ -6,6 +6,7 @@
 #include "game/frame/widgets.h"
 #include "game/rewards/sharing.h"
 #include "game/rules/percent.h"
+#include "game/rules/wheel.h"
 
 namespace game {
 namespace {
@@ -86,7 +87,7 @@ void showCompletion(Group screen, const Badge& badge, int category) {
 }
 
 void checkShareTarget(Object warning, const Badge& shares) {
-    if (G.friendsInvited < G.level / 4 + 1) {
+    if (!shareTargetIsMet(G)) {
         tween(warning,
               {.time = 1500, .easing = Easing::thereAndBack, .alpha = 0, .onComplete = [warning, shares] {
                    checkShareTarget(warning, shares);

@@ -22,8 +22,8 @@ double topLine() {
     const double top =
         V.bottomOfIcons > 0 ? V.bottomOfIcons + 0.01 * V.H : 0.05 * V.H + (G.hasNotch() ? V.notchAddY : 0);
     // These players get no Connect box, so the progress stands nearer the middle.
-    const bool standsAlone = G.onAndroid() && !G.isThirteenOrOlder() && !G.isConnected();
-    return standsAlone ? top + 0.2 * V.H : top;
+    const bool startsLower = G.onAndroid() && !G.isThirteenOrOlder();
+    return startsLower ? top + 0.2 * V.H : top;
 }
 
 Text addTitle(Group screen) {

@@ -1,6 +1,9 @@
 #include "game/rewards/ranking_table.h"
 
+#include <algorithm>
+
 #include "game/frame/online.h"
+#include "game/frame/screens.h"
 #include "game/frame/widgets.h"
 #include "game/rules/percent.h"
 #include "game/rules/ranking_layout.h"
@@ -20,9 +23,6 @@ constexpr double nicknameColumn = 0.555;
 constexpr double columnGap = 0.01;
 
 bool rankingIsOnItsWay() { return V.gettingRanking != RankingFlag::unset; }
-
-// While a request runs the client may hold only the top player, and the table before reads better than that.
-RankingTable tableToDraw() { return V.DB_rankList.size() > 1 ? V.DB_rankList : V.lastDisplayedRanking; }
 
 // 0 when no row is the player's.
 int findRankLine(const RankingTable& table) {
@@ -65,31 +65,53 @@ void addRowTexts(Group group, const RankingRow& row, bool isOwn) {
     addCell(group, row.location, 0.375 * r, white, {nicknameColumn * V.W, lowerLine}, V.W);
 }
 
-void displayRankings(Group rows) {
-    const RankingTable table = tableToDraw();
-    const int rankLine = findRankLine(table);
+// The top player stays, and so do the rows nearest to the player's own.
+RankingTable shortenedTo(int count, const RankingTable& table) {
+    if (table.size() <= count) return table;
+    const int last = std::clamp(findRankLine(table) + 1, count, table.size());
+    RankingTable kept{table[1]};
+    for (int line = last - count + 2; line <= last; ++line) kept.add(table[line]);
+    return kept;
+}
+
+void removeRows() {
+    for (const Object& row : V.rankings_D.children()) row.remove();
+}
+
+void drawRows(const RankingTable& wholeTable) {
     const double r = rankingRowHeight(V);
+    const int rowsThatFit = static_cast<int>((V.rankingBottom - V.rankings_D.y()) / r);
+    const RankingTable table = shortenedTo(std::max(3, rowsThatFit), wholeTable);
+    const int rankLine = findRankLine(table);
     const bool isFinal = !rankingIsOnItsWay();
 
+    removeRows();
     for (int line = 1; line <= table.size(); ++line) {
-        const Group row = newGroup(rows);
+        const Group row = newGroup(V.rankings_D);
         row.setY((line - 1) * r);
         if (isFinal && line == rankLine) newRect(row, {0, 0, V.W, r - 1}).setFill(white.withAlpha(0.25));
         if (isFinal) showFBphoto(table[line].facebook_ID, row, {photoLeft(), 0}, r - 1);
         addRowTexts(row, table[line], line == rankLine);
     }
-    V.lastDisplayedRanking = table;
-    zprint('R', "ranking rows drawn: " + std::to_string(table.size()));
 }
 
-void L_checkIfNewRankingsArrived(Group rows, Object spinner) {
-    if (rankingIsOnItsWay() && V.receivedRankPlayersAndGetRange < V.maxDBqueriesForRankings) {
-        after(250, rows, [rows, spinner] { L_checkIfNewRankingsArrived(rows, spinner); });
+// While a request runs the client may hold only the top player, and the table before reads better than that.
+void displayRankings() {
+    if (V.DB_rankList.size() > 1) V.lastDisplayedRanking = V.DB_rankList;
+    drawRows(V.lastDisplayedRanking);
+    zprint('R', "ranking rows to draw: " + std::to_string(V.lastDisplayedRanking.size()));
+}
+
+void L_checkIfNewRankingsArrived(Object spinner) {
+    if (!rankingIsOnItsWay()) {
+        displayRankings();
+    } else if (V.receivedRankPlayersAndGetRange >= V.maxDBqueriesForRankings) {
+        removeRows();
+    } else {
+        after(250, spinner, [spinner] { L_checkIfNewRankingsArrived(spinner); });
         return;
     }
     spinner.remove();
-    for (const Object& row : rows.children()) row.remove();
-    if (!rankingIsOnItsWay()) displayRankings(rows);
 }
 
 // Returns the lower edge of the rule under them.
@@ -117,11 +139,17 @@ void addRankingTable(Group screen, double top) {
     const std::string& module = V.questionModulesAvailable_names[G.currentQuestionsModuleNumber];
     const Text title = addCenteredText(screen, "Ranking for " + module + " Questions",
                                        textStyle(bodyFont, V.mainFontSize / 2), top);
-    const Group rows = newGroup(screen);
-    rows.setY(addHeadings(screen, title.bottom()) + 0.003 * V.H);
+    V.rankings_D = newGroup(screen);
+    V.rankings_D.setY(addHeadings(screen, title.bottom()) + 0.003 * V.H);
+    V.rankingBottom = continueButtonPlace().y;
 
-    displayRankings(rows);
-    if (rankingIsOnItsWay()) L_checkIfNewRankingsArrived(rows, addSpinner(screen, title));
+    displayRankings();
+    if (rankingIsOnItsWay()) L_checkIfNewRankingsArrived(addSpinner(screen, title));
+}
+
+void endRankingTableAbove(double y) {
+    V.rankingBottom = y;
+    if (!V.rankings_D.children().empty()) drawRows(V.lastDisplayedRanking);
 }
 
 }  // namespace game

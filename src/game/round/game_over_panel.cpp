@@ -13,6 +13,8 @@
 namespace game {
 namespace {
 
+constexpr double choicesDelay = 5000;
+
 void raiseGameOverTitle() {
     const Text title = V.progressTitle_D;
     title.setText("Game Over!");
@@ -35,7 +37,8 @@ double addChoice(Group screen, const std::string& text, double bottom, const Act
     const TextStyle style = wrapped(textStyle(bodyFont, 0.8 * V.mainFontSize), 0.85 * V.W);
     const Object pane = addPaneBehind(addCenteredText(holder, text, style, 0), 0.9 * V.W, 0.015 * V.H).pane;
     holder.setBottom(-0.02 * V.H);
-    tween(holder, {.delay = 5000, .time = 2000, .easing = Easing::outCubic, .y = bottom - pane.bottom()});
+    tween(holder,
+          {.delay = choicesDelay, .time = 2000, .easing = Easing::outCubic, .y = bottom - pane.bottom()});
 
     const auto choose = [screen, next](const Touch&) {
         playClick();
@@ -79,7 +82,8 @@ void gameOverPanel(Group progressScreen) {
         addChoice(progressScreen, "Play a New Questions Module", topOfBottomRow(), chooseQuestionsScreen);
     const std::string playAgain = "Play from the Start Again and Try to Beat Your Best Accuracy of " +
                                   percentText(G.bestFinishedAccuracy) + "!";
-    addChoice(progressScreen, playAgain, newModuleTop - 0.02 * V.H, startGameOver);
+    const double panelTop = addChoice(progressScreen, playAgain, newModuleTop - 0.02 * V.H, startGameOver);
+    after(choicesDelay, progressScreen, [panelTop] { endRankingTableAbove(panelTop); });
     addAchievementsButton(progressScreen);
 
     cheer(V.s_crowd1);

@@ -34,8 +34,10 @@ bool ratingRequestIsDue(const SavedRecord& record) {
     return record.rating != "Not again" && record.level > 5 && record.numberOfQuestionsAnswered % 10 == 0;
 }
 
+bool shareTargetIsMet(const SavedRecord& record) { return record.friendsInvited > record.level / 4; }
+
 bool shareRequestIsDue(const SavedRecord& record, std::int64_t nowInSeconds) {
-    if (record.friendsInvited > record.level / 4 || record.numberOfQuestionsAnswered < 10) return false;
+    if (shareTargetIsMet(record) || record.numberOfQuestionsAnswered < 10) return false;
     if (!record.lastLevelRequestedShare || !record.lastTimeRequestedShare) return true;
 
     const std::int64_t minutesBetween = record.level > 30 ? 14 : 7;

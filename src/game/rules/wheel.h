@@ -18,4 +18,7 @@ constexpr double endingRotation(int slot, int stop) { return 60 * slot + 15 + st
 bool ratingRequestIsDue(const SavedRecord& record);
 bool shareRequestIsDue(const SavedRecord& record, std::int64_t nowInSeconds);
 
+// One share, and another for every four levels of the module.
+bool shareTargetIsMet(const SavedRecord& record);
+
 }  // namespace game

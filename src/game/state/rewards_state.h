@@ -11,6 +11,8 @@ namespace game {
 struct RewardsState {
     engine::Text progressTitle_D;
     engine::Tween meterTransition1, meterTransition2, meterTransition3;  // the two bars, and the totals
+    engine::Group rankings_D;  // the drawn rows
+    double rankingBottom = 0;  // where they must end
     RankingTable lastDisplayedRanking;
 
     bool levelUpGreatButtonPressed = false;

@@ -141,6 +141,20 @@ TEST_F(Progress, EmptiesTheTableWhenTheClientGivesUp) {
     EXPECT_FALSE(showsImage("thinking.png"));
 }
 
+TEST_F(Progress, TheOwnRowStaysClearOfTheGameOverPanel) {
+    start(500, 400, true);
+    V.DB_rankList = tableWith("Naomi");
+    for (int row = 0; row < 7; ++row) V.DB_rankList.add(tableWith("Naomi")[row == 5 ? 2 : 3]);
+    processFlags.showAchievementScreenFirst = true;
+    open(progressAndRankingScreen);
+    pressContinue();
+    wait(8000);
+    EXPECT_TRUE(showsText("Naomi"));
+    ASSERT_TRUE(ownRowBand());
+    EXPECT_LT(V.rankings_D.screenBounds().bottom(),
+              boundsOf("Play from the Start Again and Try to Beat Your Best Accuracy of 80%!").y);
+}
+
 TEST_F(Progress, NeverDrawsThePreviousModulesTable) {
     start(3, 2, true);
     V.DB_rankList = tableWith("Naomi");
