@@ -71,8 +71,8 @@ bool hasWordWiderThanLine(const std::string& text, double size) {
 
 bool fits(const Layout& layout, const List<std::string>& paneTexts) {
     const double neededGap = (isTallScreen() ? 0.06 : 0.03) * V.H;
-    if (layout.gap <= neededGap || layout.questionHeight <= 0 || layout.bottom > powerUpRowTop())
-        return false;
+    const double lowestBottom = powerUpRowTop() - 0.02 * V.W;
+    if (layout.gap <= neededGap || layout.questionHeight <= 0 || layout.bottom > lowestBottom) return false;
 
     const auto breaksAWord = [&](const std::string& text) {
         return hasWordWiderThanLine(text, layout.questionStyle.size);
