@@ -1,6 +1,7 @@
 #include "bench/engine_figures.h"
 
 #include "bench/measure.h"
+#include "bench/scenery.h"
 #include "engine/core/engine.h"
 #include "engine/platform/device.h"
 #include "engine/random.h"
@@ -55,9 +56,9 @@ void addFireworks() {
 
 }  // namespace
 
-FrameFigures measureShapes(Size screen) {
+FrameFigures measureShapes() {
     constexpr int warmUpFrames = 60;
-    constexpr int measuredFrames = 600;
+    constexpr int measuredFrames = 300;
     const auto meter = std::make_shared<FrameMeter>(screen);
     Engine engine({.screen = screen, .files = {resourceFolder()}, .openRenderer = [meter] { return meter; }});
     addBackdrop();
@@ -74,7 +75,7 @@ FrameFigures measureShapes(Size screen) {
     return meter->figures();
 }
 
-double measureClockSpeed(Size screen) {
+double measureClockSpeed() {
     constexpr double hour = 3'600'000;
     Engine engine({.screen = screen});
     addDriftingCircles();

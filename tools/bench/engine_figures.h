@@ -5,12 +5,10 @@
 
 namespace bench {
 
-inline constexpr const char* backdropFile = "images/bg-color1.jpg";
-
 // 3,000 tweened shapes over a turning backdrop: 750 drifting circles, 1,500 stars, 400 circles and 350 lines.
-FrameFigures measureShapes(engine::Size screen);
+FrameFigures measureShapes();
 
 // How many times faster than real time the clock can be stepped, frame by frame, with 750 drifting circles.
-double measureClockSpeed(engine::Size screen);
+double measureClockSpeed();
 
 }  // namespace bench

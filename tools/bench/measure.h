@@ -23,4 +23,11 @@ inline double percentile(std::vector<double> samples, double share) {
 
 inline double median(std::vector<double> samples) { return percentile(std::move(samples), 0.5); }
 
+template <typename TakeSample>
+double medianOf(int count, TakeSample takeSample) {
+    std::vector<double> samples(count);
+    std::ranges::generate(samples, takeSample);
+    return median(std::move(samples));
+}
+
 }  // namespace bench

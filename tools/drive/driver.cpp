@@ -71,7 +71,7 @@ struct Driver::Process {
         setup.calendar = [this] { return dateSetTo + std::llround(waitedSinceDateSet) / 1000; };
         setup.files.writeFault = options.writeFault;
         if (options.network) setup.network = options.network;
-        setup.audio = sounds;
+        setup.audio = options.audio ? options.audio : sounds;
         setup.openRenderer = [given = options.renderer, size = setup.screen] {
             return given ? given : engine::openOffscreenRenderer(size);
         };

@@ -14,6 +14,7 @@
 #include "engine/input.h"
 #include "engine/network.h"
 #include "engine/render/renderer.h"
+#include "engine/sound/audio_output.h"
 #include "engine/storage/file_store.h"
 #include "engine/system.h"
 #include "services/services.h"
@@ -29,6 +30,7 @@ struct DriverOptions {
     std::optional<services::NotificationEvent> launchNotification;
     engine::WriteFault writeFault;               // lets a test fail any step of replacing a file
     std::shared_ptr<engine::Renderer> renderer;  // when absent, one is opened off the screen if it is needed
+    std::shared_ptr<engine::AudioOutput> audio;  // when absent, sounds are only listed for soundsPlayed()
 };
 
 // A text, or the file of an image, with the rectangle that it covers on the screen.
