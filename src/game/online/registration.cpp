@@ -4,6 +4,7 @@
 #include "game/frame/framework.h"
 #include "game/frame/online.h"
 #include "game/frame/screens.h"
+#include "game/online/web.h"
 #include "game/rules/registration_entries.h"
 #include "game/state/zprint.h"
 
@@ -29,7 +30,7 @@ void registerWithReward() {
     G.registration = 1;
     saveGame();
     V.getRewardForRegistration = true;
-    go2(1.5 * V.transitionTime, [] {
+    followUp(1.5 * V.transitionTime, [] {
         addToLives(V.livesForRegistration);
         addToGold(V.goldForRegistration);
     });

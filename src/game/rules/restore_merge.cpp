@@ -71,6 +71,7 @@ void takeConnection(SavedRecord& record, const FoundRecord& restored) {
     take(record.email, restored.email);
     take(record.auth_type, restored.auth_type);
     take(record.registration, restored.registration);
+    take(record.facebook_ID, restored.facebook_ID);
 }
 
 void takeNames(SavedRecord& record, const FoundRecord& restored) {
@@ -82,7 +83,6 @@ void takeNames(SavedRecord& record, const FoundRecord& restored) {
 void takeAccount(SavedRecord& record, const FoundRecord& restored) {
     takeConnection(record, restored);
     takeNames(record, restored);
-    take(record.facebook_ID, restored.facebook_ID);
 }
 
 // A copy that knows no Game Center player does not sign the device's one out.
@@ -266,12 +266,14 @@ void beSureToKeepHigherValuesAfterRestore(SavedRecord& record, const FoundRecord
         take(record.allModules_bestFinishedAccuracy[slot], H.bestFinishedAccuracy);
         take(record.allModules_bestFinishedScore[slot], H.bestFinishedScore);
     }
+    // After play without a connection, a start sends the whole record but not the earned one.
+    raiseHonours(record, H);
     raiseModuleProgress(record, H);
     settleOnModule(record, slot);
 }
 
 void mergeEarnedRecord(SavedRecord& record, const FoundRecord& J) {
-    // These come back in no other way and never go out of date, so even a copy that lags behind gives them.
+    // These never go out of date, so even a copy that lags behind gives them.
     raiseHonours(record, J);
     if (!isUpToDate(J, record)) {
         settleOnModule(record, record.currentQuestionsModuleNumber);

@@ -134,6 +134,22 @@ TEST_F(ServerClient, OnIosTheGameCenterIdIsTriedUnlessItIsNone) {
     EXPECT_EQ(open(createRow), 1);
 }
 
+TEST_F(ServerClient, AnotherDevicesRowIsOfferedBackEvenAfterACreationHasFailed) {
+    launchToTitle([](SavedRecord& record) { record.score = 10; });
+    send(Command::findIDfromIOSplayerID);
+    answer(findByGameCenter, R"({"success":true})");
+    EXPECT_EQ(open(createRow), 0) << "that was no answer";
+
+    send(Command::getDB_id);
+    answer(findByDevice, noRow("id"));
+    answer(createRow, std::nullopt);
+    send(Command::findIDfromIOSplayerID);
+    answer(findByGameCenter, value("id", "42"));
+    EXPECT_EQ(alertTitle(), "New Game");
+    EXPECT_TRUE(savedRecord().restorePending);
+    EXPECT_EQ(open("SET gameName"), 0);
+}
+
 TEST_F(ServerClient, TheRegistrationWaitsForTheServerIdAndThenHasTheValuesOfThatMoment) {
     launchToTitle();
     send(Command::sendRegistrationInfoAndIfAuthTypeIsEmailWaitForValidationEmail);
@@ -285,6 +301,21 @@ TEST_F(ServerClient, ARowWithoutCopiesResetsOnlyAPlayerWhoHasNoScoreEither) {
         EXPECT_FALSE(savedRecord().restorePending);
         EXPECT_EQ(open(wholeUpdate), score > 0 ? 1 : 0);
     }
+}
+
+TEST_F(ServerClient, ARowWithOnlyTheEarnedRecordIsRestoredFromThat) {
+    launchWithRow([](SavedRecord& record) {
+        record.restorePending = 1;
+        record.score = 0;
+    });
+    choose({"Restore My Game"});
+    answer(readWhole, success({{"gValues", "emailValidationCode"}, {std::nullopt, "0"}}));
+    const char* earned =
+        R"({"score":900,"currentQuestionsModule":"JOHN_","allModules_level":[1,5,1,1,1,1,1]})";
+    answer(readOldColumns,
+           success({{"id", "score", "gValuesEarnedOrPurchased"}, {"42", std::nullopt, earned}}), 1500);
+    EXPECT_EQ(std::tie(G.score, G.level), std::tuple(900, 5));
+    EXPECT_EQ(V.totalNumberOfQuestions, V.questionModulesAvailable_numberOfQuestions[2]);
 }
 
 TEST_F(ServerClient, ThePromptDoesNotStrandAPlayerOnTheHouseAd) {

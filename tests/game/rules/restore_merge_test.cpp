@@ -113,6 +113,20 @@ TEST(WholeRecordMerge, CountsEveryUsedQuestionWhenEachSideWasAheadSomewhere) {
     EXPECT_EQ(record.numberOfQuestionsAnswered, 24);
 }
 
+TEST(WholeRecordMerge, BringsBackWhatAnOlderEarnedRecordLacks) {
+    SavedRecord played = playedRecord();
+    played.auth_type = "FB";
+    played.facebook_ID = "12345678";
+    played.makeModuleCurrent(1);
+    SavedRecord record = freshRecord();
+    beSureToKeepHigherValuesAfterRestore(record, copyOf(encodeRecord(played)), true);
+    mergeEarnedRecord(record, copyOf(encodeRecord(freshRecord())));
+
+    EXPECT_EQ(record.allModules_certsEarned, played.allModules_certsEarned);
+    EXPECT_EQ(record.allModules_bestFinishedScore, played.allModules_bestFinishedScore);
+    EXPECT_EQ(record.facebook_ID, played.facebook_ID);
+}
+
 SavedRecord unconnectedWithHigherScore() {
     SavedRecord other = freshRecord();
     other.score = 900;

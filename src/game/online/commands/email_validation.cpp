@@ -1,10 +1,10 @@
 // Telling the server of a connect, and waiting for the player to follow the link in its validation mail. The
 // row's code is "0" while no validation was asked for, "1" while one is awaited, and empty once it is done.
 #include "game/frame/alerts.h"
-#include "game/frame/counters.h"
 #include "game/frame/screens.h"
 #include "game/online/commands/columns.h"
 #include "game/online/commands/commands.h"
+#include "game/online/registration.h"
 
 namespace game::commands {
 namespace {
@@ -16,13 +16,7 @@ void emailConnectSuccessAlert() {
 
 void registerValidatedPlayer() {
     if (G.isConnected() || processFlags.restoringGame) return;
-    G.registration = 1;
-    saveGame();
-    V.getRewardForRegistration = true;
-    followUp(1.5 * V.transitionTime, [] {
-        addToLives(V.livesForRegistration);
-        addToGold(V.goldForRegistration);
-    });
+    registerWithReward();
     emailConnectSuccessAlert();
 }
 

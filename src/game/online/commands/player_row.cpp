@@ -42,6 +42,12 @@ void adoptRow(const std::string& id) {
     }
 }
 
+// A row that this start creates has no Game Center id yet, so one found by that id holds an earlier game.
+void adoptRowOfAnotherDevice(const std::string& id) {
+    V.noDBrecordYet = false;
+    adoptRow(id);
+}
+
 void createRow() {
     V.noDBrecordYet = true;
     followUp(Command::createRecord);
@@ -59,16 +65,13 @@ void awaitGameCenter(int checksLeft) {
     }
 }
 
-Request findRow(protocol::Condition key, Action withoutRow) {
-    const auto onReply = [withoutRow = std::move(withoutRow)](const Reply& reply) {
+Request findRow(protocol::Condition key, void (*withRow)(const std::string& id),
+                void (*withoutRow)(const Reply&)) {
+    const auto onReply = [withRow, withoutRow](const Reply& reply) {
         // The start and the consent may both have asked.
         if (G.hasServerId()) return;
         const std::string id = valueOf("id", reply).value_or("");
-        if (isServerId(id)) {
-            adoptRow(id);
-        } else if (!reply.resultPresent() || saysNoRow(reply, "id")) {
-            withoutRow();
-        }
+        isServerId(id) ? withRow(id) : withoutRow(reply);
     };
     return {toSql(protocol::selectFrom("players", {"id", "email"}, std::move(key))), onReply};
 }
@@ -89,13 +92,18 @@ void showDeletionFailed(const Reply& /*reply*/) {
 }  // namespace
 
 Request getDB_id() {
-    return findRow({"deviceID", G.deviceID}, [] {
+    return findRow({"deviceID", G.deviceID}, adoptRow, [](const Reply& reply) {
+        if (reply.resultPresent() && !saysNoRow(reply, "id")) return;
         constexpr int mostChecks = 15;
         G.onIos() ? awaitGameCenter(mostChecks) : createRow();
     });
 }
 
-Request findIDfromIOSplayerID() { return findRow({"iOSplayerID", G.iOSplayerID}, createRow); }
+Request findIDfromIOSplayerID() {
+    return findRow({"iOSplayerID", G.iOSplayerID}, adoptRowOfAnotherDevice, [](const Reply& reply) {
+        if (saysNoRow(reply, "id")) createRow();
+    });
+}
 
 Request createRecord() {
     processFlags.query2alreadySent = true;

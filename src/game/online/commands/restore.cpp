@@ -115,8 +115,12 @@ void L_gotWholeRecord(const Reply& reply) {
     followUp(Command::restoreEarnedAndPurchased);
 }
 
+std::optional<FoundRecord> earnedRecordIn(const Reply& reply) {
+    return decodeRecord(valueOf("gValuesEarnedOrPurchased", reply).value_or(""));
+}
+
 void L_gotEarnedRecord(const Reply& reply) {
-    if (const auto J = decodeRecord(valueOf("gValuesEarnedOrPurchased", reply).value_or(""))) {
+    if (const auto J = earnedRecordIn(reply)) {
         processFlags.startOver ? takeEarnedRecordToStartOver(G, *J) : mergeEarnedRecord(G, *J);
         loadMergedModule();
     } else {
@@ -130,6 +134,8 @@ void L_gotOldColumns(const Reply& reply) {
     getDeviceDetails();
     if (valueOf("deviceID", reply) == G.DB_id) processFlags.writeOverDeviceID = true;
     mergeOldColumns(G, *reply.rows, V.reachedTitleScreen);
+    // It is sent ahead of the whole record, so it may be all that the row has of the game.
+    if (const auto J = earnedRecordIn(reply)) mergeEarnedRecord(G, *J);
     loadMergedModule();
 
     const std::string rowScore = valueOf("score", reply).value_or("");
