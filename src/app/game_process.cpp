@@ -2,8 +2,19 @@
 
 #include "engine/platform/curl_network.h"
 #include "engine/platform/device.h"
+#include "engine/timer.h"
+#include "services/desktop/desktop_services.h"
 
 namespace app {
+namespace {
+
+// Self-play runs unattended, and the game knows nothing of the stand-ins that wait for an answer.
+void acceptStandInSheet() {
+    engine::Alerts& alerts = engine::Engine::current().alerts;
+    if (alerts.current() && services::isStandInSheet(*alerts.current())) alerts.answer(1);
+}
+
+}  // namespace
 
 engine::EngineSetup engineSetupFor(const GameOptions& options) {
     const std::filesystem::path dataFolder = engine::userDataFolder() / "sarelune";
@@ -25,6 +36,7 @@ game::Launch launchFor(const GameOptions& options, services::Services services) 
 }
 
 GameProcess::GameProcess(engine::EngineSetup setup, game::Launch launch) : engine_(std::move(setup)) {
+    if (launch.developer.testAllQuestionsByPlayingThem != 0) engine::every(1000, acceptStandInSheet);
     try {
         game::startProcess(std::move(launch));
     } catch (...) {

@@ -69,6 +69,7 @@ struct Driver::Process {
         engine::EngineSetup setup = app::engineSetupFor(options.game);
         setup.seed = options.seed;
         setup.calendar = [this] { return dateSetTo + std::llround(waitedSinceDateSet) / 1000; };
+        if (!options.resources.empty()) setup.files.resources = options.resources;
         setup.files.writeFault = options.writeFault;
         if (options.network) setup.network = options.network;
         setup.audio = options.audio ? options.audio : sounds;

@@ -23,6 +23,7 @@ namespace drive {
 
 struct DriverOptions {
     app::GameOptions game;
+    std::filesystem::path resources;  // the shipped ones when empty
     unsigned seed = 1;
     std::optional<engine::LocalTime> date;       // today when absent; it moves on with the virtual clock
     std::shared_ptr<engine::Network> network;    // real HTTPS when absent

@@ -7,6 +7,7 @@
 #include "game/frame/startup.h"
 #include "game/rules/certificate_letters.h"
 #include "game/rules/reset.h"
+#include "game/state/zprint.h"
 
 namespace game {
 namespace {
@@ -39,6 +40,7 @@ QuestionBank bankWithoutQuestions() {
 void loadJSONquestionFiles(Action next) {
     auto bank = readBankOrAlert(G.currentQuestionsModule);
     static_cast<QuestionBank&>(V) = bank ? std::move(*bank) : bankWithoutQuestions();
+    showList("categories ", V.categories, 'c');
     if (V.hasQuestions()) go2(1, std::move(next));
 }
 

@@ -30,10 +30,12 @@ void openNotifications() {
 // It needs the question bank, so it cannot be done with the business model.
 void completeMigrationFromEarlierGame() {
     if (G.migratedFromOriginalVM != migrationDue) return;
-    G.migratedFromOriginalVM = migrationDone;
+    // Without the questions no certificate can be awarded, so the next start must come here again.
+    if (V.hasQuestions()) G.migratedFromOriginalVM = migrationDone;
     raiseLivesAndGoldToDefaults(G);
     checkIfCertificatesEarned();
     saveGame();
+    if (G.hasServerId()) return;
     V.noDBrecordYet = true;
     sendCommand(Command::createRecord);
 }
@@ -45,10 +47,15 @@ void setUpModulesOnce() {
     initFacebook();
 }
 
+bool copyFile(const File& source, const File& destination) {
+    const auto contents = readFile(source);
+    return contents && replaceFile(destination, *contents);
+}
+
 // Where the share sheet can reach it. A copy that fails is tried again at the next start.
 void copyShareImage() {
-    const auto image = readFile("images_title_specific/" + V.deviceShareFilename + ".txt");
-    if (!image || !replaceFile({V.deviceShareFilename, Folder::documents}, *image)) return;
+    const std::string& name = V.deviceShareFilename;
+    if (!copyFile("images_title_specific/" + name + ".txt", {name, Folder::documents})) return;
     G.copiedShareImage = 1;
     saveGame();
 }

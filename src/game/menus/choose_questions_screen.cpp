@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "game/frame/current_module.h"
+#include "game/frame/developer.h"
 #include "game/frame/icon_bar.h"
 #include "game/frame/online.h"
 #include "game/frame/screens.h"
@@ -35,6 +36,12 @@ void L_changeQuestionModule(int slot) {
     getRankings();
     loadJSONquestionFiles(spinScreen);
     saveGame();
+}
+
+void chooseModule(int slot) {
+    playClick();
+    go2(1, [slot] { L_changeQuestionModule(slot); });
+    go2(1, restartMainMusic);
 }
 
 std::string progressLabel(int slot) {
@@ -72,9 +79,7 @@ void listenToModuleButton(Object button, int slot) {
             highlight.setAlpha(touch.phase == TouchPhase::began ? 1 : 0);
             return;
         }
-        playClick();
-        go2(1, [slot] { L_changeQuestionModule(slot); });
-        go2(1, restartMainMusic);
+        chooseModule(slot);
         after(500, highlight, [highlight] { highlight.setAlpha(0); });
         button.setEnabled(true);
     });
@@ -147,6 +152,10 @@ void chooseQuestionsScreen() {
     screen.setAlpha(0);
     tween(screen, {.time = 500, .alpha = 1, .onComplete = [screen] { removeCoveredScreens(screen); }});
     reportPage(page::chooser);
+    // Late enough for a developer to pick another module first.
+    inSelfPlay(3000, screen, [] {
+        if (V.currentScreen == "chooseQuestionsScreen") chooseModule(G.currentQuestionsModuleNumber);
+    });
 }
 
 }  // namespace game

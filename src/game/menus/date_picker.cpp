@@ -30,6 +30,10 @@ std::vector<std::string> numberLabels(int first, int last) {
     return labels;
 }
 
+bool isLifted(const Touch& touch) {
+    return touch.phase == TouchPhase::ended || touch.phase == TouchPhase::cancelled;
+}
+
 }  // namespace
 
 std::shared_ptr<DatePicker> DatePicker::add(Group screen, double top, Date today) {
@@ -109,19 +113,21 @@ DatePicker::Column& DatePicker::columnAt(double x) {
 }
 
 void DatePicker::T_scroll(const Touch& touch) {
-    const bool isLifted = touch.phase == TouchPhase::ended || touch.phase == TouchPhase::cancelled;
     const bool holdsColumn = currentColumn_ != nullptr && touchFocus() == touchCatcher_;
     if (!holdsColumn) {
         Column& touched = columnAt(touch.position.x);
-        if (isLifted || (currentColumn_ != nullptr && currentColumn_ != &touched)) return;
+        if (isLifted(touch) || (currentColumn_ != nullptr && currentColumn_ != &touched)) return;
         grab(touched);
     }
+    L_doScroll(touch);
+}
 
+void DatePicker::L_doScroll(const Touch& touch) {
     if (touch.phase == TouchPhase::moved) {
         drag(touch);
-    } else if (isLifted && lastMove_) {
+    } else if (isLifted(touch) && lastMove_) {
         flick(*currentColumn_);
-    } else if (isLifted) {
+    } else if (isLifted(touch)) {
         currentColumn_ = nullptr;
     }
 }

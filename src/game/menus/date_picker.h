@@ -39,6 +39,7 @@ private:
 
     Column& columnAt(double x);
     void T_scroll(const engine::Touch& touch);
+    void L_doScroll(const engine::Touch& touch);
     void grab(Column& column);
     void drag(const engine::Touch& touch);
     void flick(const Column& column);

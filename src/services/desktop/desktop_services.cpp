@@ -2,15 +2,19 @@
 
 #include <fmt/core.h>
 
-#include "engine/dialogs.h"
 #include "engine/system.h"
 #include "services/desktop/stand_ins.h"
 
 namespace services {
+namespace {
+
+constexpr const char* standInMark = " (stand-in)";
+
+}  // namespace
 
 void showStandInSheet(const std::string& service, const std::string& text, std::vector<Choice> choices,
                       std::optional<engine::File> picture) {
-    engine::Alert sheet{.title = service + " (stand-in)",
+    engine::Alert sheet{.title = service + standInMark,
                         .text = text + "\n\nThis is a stand-in: no real service is reached.",
                         .picture = std::move(picture)};
     for (const Choice& choice : choices) sheet.buttons.push_back(choice.button);
@@ -20,6 +24,8 @@ void showStandInSheet(const std::string& service, const std::string& text, std::
     };
     engine::showNativeAlert(std::move(sheet));
 }
+
+bool isStandInSheet(const engine::Alert& alert) { return alert.title.ends_with(standInMark); }
 
 std::string digitsOfThisDevice() {
     return fmt::format("1{:015}",

@@ -167,16 +167,13 @@ TEST_F(FirstScreens, SelfPlayPressesItsWayThroughThem) {
     V.adAtStartOfGame = "on";
     for (const char* screen : {"legalScreen", "adScreen", "introScreen", "connectScreen"})
         waitForScreen(screen);
-    wait(1000);
-    pressAlert("Log In");
     waitForScreen("titleScreen");
+    EXPECT_EQ(G.auth_type, "FB");
     waitForScreen("chooseQuestionsScreen");
     EXPECT_EQ(G.clickedOurAd, "NO");
     EXPECT_EQ(G.shownTutorial, 1);
 
-    // The developer picks the module; from there on, right and wrong answers alternate.
-    wait(500);
-    tapImage("button2-main.png");
+    // Right and wrong answers alternate.
     for (const int rightSoFar : {1, 1, 2}) {
         waitForScreen("questionScreen");
         waitForScreen("progressAndRankingScreen");

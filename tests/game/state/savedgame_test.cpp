@@ -37,6 +37,21 @@ TEST_F(SavedGame, ADamagedFileIsKeptBeforeStartingFresh) {
     }
 }
 
+TEST_F(SavedGame, ASaveThatFailsLeavesTheOldRecordAndTheNextOneCatchesUp) {
+    bool diskIsFull = false;
+    options.writeFault = [&](WriteStep step, const std::string&) {
+        return diskIsFull && step == WriteStep::write;
+    };
+    launchWith(R"({"score": 10})");
+    G.score = 11;
+    diskIsFull = true;
+    saveGame();
+    EXPECT_EQ(savedRecord().score, 10);
+    diskIsFull = false;
+    saveGame();
+    EXPECT_EQ(savedRecord().score, 11);
+}
+
 TEST_F(SavedGame, AnUnusableFieldGetsItsStartValueAloneAndTheRestIsKept) {
     launch();
     Json good = stored();

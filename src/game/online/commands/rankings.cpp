@@ -43,7 +43,9 @@ void addWindow(const protocol::Rows& rows) {
     if (ownRow) repairDeviceId(protocol::getDBfieldResponse("deviceID", rows, *ownRow).value_or(""));
     const int count = rankingRowsThatFit(V);
     addRows(rows, firstRowOfWindow(ownRow, count), count);
-    zprint('R', "ranking rows: " + std::to_string(V.DB_rankList.size()));
+    List<std::string> ranks;
+    for (const RankingRow& row : V.DB_rankList) ranks.add(row.rank);
+    showRankList("ranks ", ranks);
 }
 
 void L_gotTopPlayer(const Reply& reply, const std::string& module) {
