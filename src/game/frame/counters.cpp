@@ -106,7 +106,7 @@ void levelArrives(bool isFirst) {
     if (isFirst) playMusic(V.levelUpArrives, onceAfterFadeOut);
     G.setLevel(G.level + 1);
     changeBy(G.levels, 1);
-    V.levelText_D.setText(std::to_string(G.level));
+    setTextOnPlate(V.levelText_D, V.levelPlate_D, std::to_string(G.level));
     if (G.level == 30) G.level30 = 1;
     saveAndShow();
 }

@@ -44,6 +44,13 @@ double shrinkUntil(double size, const std::function<bool(double size)>& fits, do
     return size;
 }
 
+void setTextOnPlate(Text label, Object plate, const std::string& text) {
+    label.setText(text);
+    const Rect area = label.frame().grown(0.25 * label.fontSize(), 0);
+    plate.setPosition({area.x, area.y});
+    plate.setSize(area.width, area.height);
+}
+
 Object addImageOfWidth(Group group, const File& file, double width) {
     const Size pixels = imageSize(file).value_or(Size{2, 1});
     return newImage(group, file, {0, 0, width, width * pixels.height / pixels.width});

@@ -22,6 +22,9 @@ void shrinkToWidth(Text text, double width);
 // Tries ever smaller sizes, a bounded number of them, and returns the last that it tried.
 double shrinkUntil(double size, const std::function<bool(double size)>& fits, double factor = 0.95);
 
+// Changes a text, and fits the plate behind it to the new one.
+void setTextOnPlate(Text label, Object plate, const std::string& text);
+
 // Pictures
 
 // That wide, as tall as its shape makes it, at the group's origin.

@@ -20,12 +20,7 @@ struct Badge {
     Object plate;
     Text value;
 
-    void setValue(const std::string& text) const {
-        value.setText(text);
-        const Rect area = value.frame().grown(0.25 * value.fontSize(), 0);
-        plate.setPosition({area.x, area.y});
-        plate.setSize(area.width, area.height);
-    }
+    void setValue(const std::string& text) const { setTextOnPlate(value, plate, text); }
 
     void showAsAchieved() const {
         for (const Object& part : {achievedHalo, image, plate, Object(value)}) part.toFront();
@@ -126,6 +121,7 @@ List<Object> addBadges(Group screen, double top) {
     badges[levelBadge].setValue(std::to_string(G.level));
     badges[levelBadge].showAsAchieved();
     V.levelText_D = badges[levelBadge].value;
+    V.levelPlate_D = badges[levelBadge].plate;
     badges[earningsBadge].setValue(std::to_string(G.coinsEarned));
     badges[earningsBadge].showAsAchieved();
     badges[sharesBadge].setValue(std::to_string(G.friendsInvited));

@@ -68,7 +68,7 @@ void addCertificate(Group grid, int slot, Rect cell) {
 
     const std::string& name = slot == moduleCertificate ? V.mainGameCertLabel : V.categories[slot];
     const Text label =
-        newText(grid, name, textStyle(messageFont, 0.675 * V.mainFontSize), {0, area.bottom()});
+        newText(grid, name, textStyle(messageFont, 0.675 * V.mainFontSize), {0, area.bottom() - 0.003 * V.H});
     shrinkToWidth(label, cell.width);
     label.setCenterX(area.center().x);
 }

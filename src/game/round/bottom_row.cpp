@@ -13,6 +13,7 @@ double centerOf(RowPlace place) {
         case RowPlace::leftOfMiddle: return 0.365;
         case RowPlace::middle: return 0.5;
         case RowPlace::rightOfMiddle: return 0.635;
+        case RowPlace::rightMargin: return 0.855;
         case RowPlace::rightEdge: return 0.905;
     }
     return 0.5;

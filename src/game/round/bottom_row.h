@@ -5,7 +5,7 @@
 
 namespace game {
 
-enum class RowPlace { leftEdge, leftOfMiddle, middle, rightOfMiddle, rightEdge };
+enum class RowPlace { leftEdge, leftOfMiddle, middle, rightOfMiddle, rightMargin, rightEdge };
 
 struct RowButton {
     Object image;  // takes the touches

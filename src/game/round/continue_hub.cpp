@@ -124,7 +124,8 @@ bool offersRewardVideo(Group screen) { return screen == V.G_progress && !V.dontS
 RowPlace placeOfContinue(Group screen) {
     const bool hasCertificateButton =
         screen == V.G_achievements && !G.auth_type.empty() && G.certsEarned != noCertificates;
-    if (hasCertificateButton || screen == V.G_wisdomBreak) return RowPlace::rightEdge;
+    if (hasCertificateButton) return RowPlace::rightEdge;
+    if (screen == V.G_wisdomBreak) return RowPlace::rightMargin;
     return offersTryAgain(screen) || offersRewardVideo(screen) ? RowPlace::rightOfMiddle : RowPlace::middle;
 }
 

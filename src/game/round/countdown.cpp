@@ -79,7 +79,7 @@ void addCountDownMeter(Group screen) {
     V.countDownActive = true;
 }
 
-void startCountDown(Group screen) {
+void L_next(Group screen) {
     after(1000, screen, [screen] { L_countDownMeter(screen); });
 }
 

@@ -8,7 +8,8 @@ namespace game {
 
 // For V.countDown units, with the category and the question's number written over it.
 void addCountDownMeter(engine::Group screen);
-void startCountDown(engine::Group screen);
+// For when the screen has slid in: the countdown starts a second later.
+void L_next(engine::Group screen);
 
 // Makes the meter as wide as the units that are left.
 void redrawMeter();

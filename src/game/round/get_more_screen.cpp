@@ -29,11 +29,15 @@ void L_getLivesForGold(int trade) {
     restartMainMusic();
 }
 
+void addPurchaseLivesWithGoldOptionsIfAvailable(std::vector<Offer>& offers) {
+    if (V.allowConversionOfGoldToLives && canPay(V.goldCostForLives[1]))
+        offers.push_back({"tradeGoldForLives", [] { L_getLivesForGold(1); }});
+}
+
 std::vector<Offer> offersFor(Shortage item) {
     const bool needsLives = item == Shortage::lives;
     std::vector<Offer> offers;
-    if (needsLives && V.allowConversionOfGoldToLives && canPay(V.goldCostForLives[1]))
-        offers.push_back({"tradeGoldForLives", [] { L_getLivesForGold(1); }});
+    if (needsLives) addPurchaseLivesWithGoldOptionsIfAvailable(offers);
     if (!G.isConnected() && (G.onIos() || G.isThirteenOrOlder()))
         offers.push_back({"connectForLives", connectScreen});
     offers.push_back(needsLives ? Offer{"freelivestomorrow", titleScreen}

@@ -50,6 +50,12 @@ void flashAndShake() {
     vibrate();
 }
 
+void removeWhiteCircles(PowerUp powerUp) {
+    if (!V.powerUpWhiteCircles_TD.empty()) V.powerUpWhiteCircles_TD[powerUp].remove();
+}
+
+void L_bibleIcon() { L_questionAnswered(noPane); }
+
 void L_timeIcon() {
     flashAndShake();
     playSound(V.s_gong1);
@@ -58,7 +64,7 @@ void L_timeIcon() {
 }
 
 void L_bombIcon(Object badge) {
-    if (!V.powerUpWhiteCircles_TD.empty()) V.powerUpWhiteCircles_TD[bombPowerUp].remove();
+    removeWhiteCircles(bombPowerUp);
     V.iconObjs[bombPowerUp].setAlpha(dimmed);
     badge.setAlpha(dimmed);
     flashAndShake();
@@ -98,7 +104,7 @@ void use(const Control& control) {
 
     explainFirstUse(control);
     switch (control.powerUp) {
-        case biblePowerUp: L_questionAnswered(noPane); break;
+        case biblePowerUp: L_bibleIcon(); break;
         case timePowerUp: L_timeIcon(); break;
         case bombPowerUp: L_bombIcon(control.badge); break;
         case boltPowerUp: L_boltIcon(); break;

@@ -178,7 +178,7 @@ void questionScreen() {
     addPowerUps(screen, panesShown, isFirstTry && !isSelfPlaying());
 
     otherScreensOut(screen, {V.G_readBible});
-    groupsIn({{Move::fade, V.G_icons}, {Move::slide, screen, [screen] { startCountDown(screen); }}});
+    groupsIn({{Move::fade, V.G_icons}, {Move::slide, screen, [screen] { L_next(screen); }}});
     V.G_movingCircles.setAlpha(0.7);
     inSelfPlay(1000, screen, answerInSelfPlay);
 }

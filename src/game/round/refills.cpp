@@ -15,9 +15,8 @@ void addLivesEveryDayIfZero() {
     }
 
     // The player is back, so the reminders to come back are no longer needed.
-    const auto& notifications = processFlags.services.notifications;
-    if (G.localNotifications != "none" && notifications) {
-        notifications->cancelAll();
+    if (G.localNotifications != "none") {
+        processFlags.services.notifications->cancelAll();
         G.localNotifications = "none";
         saveGame();
     }

@@ -11,12 +11,13 @@ namespace game {
 struct RewardsState {
     engine::Text progressTitle_D;
     engine::Tween meterTransition1, meterTransition2, meterTransition3;  // the two bars, and the totals
-    engine::Group rankings_D;  // the drawn rows
-    double rankingBottom = 0;  // where they must end
+    engine::Group rankings_D;                                            // the drawn rows
+    double rankingBottom = 0;                                            // where they must end
     RankingTable lastDisplayedRanking;
 
     bool levelUpGreatButtonPressed = false;
-    engine::Text levelText_D;
+    engine::Text levelText_D;  // on the level badge
+    engine::Object levelPlate_D;
     engine::Action go2AfterAchievements;
 
     engine::Text wisdomBreak_D;

@@ -1,3 +1,4 @@
+#include "game/frame/counters.h"
 #include "rewards_fixture.h"
 
 namespace game {
@@ -58,6 +59,11 @@ TEST_F(RewardScreens, AnEarlyGreatUsesTheOldTotalAndTheLevelBadgeCatchesUp) {
     EXPECT_EQ(V.levelText_D.text(), "2");
     wait(1500);
     EXPECT_EQ(V.levelText_D.text(), "3");
+
+    addToLevel(7);
+    wait(3000);
+    EXPECT_EQ(V.levelText_D.text(), "10");
+    EXPECT_GT(V.levelPlate_D.right(), V.levelText_D.right());
 }
 
 TEST_F(RewardScreens, TheWisdomBreakIsPassedOverWithoutAList) {
