@@ -13,6 +13,8 @@ public:
         if (named_.insert(file).second) std::fprintf(stderr, "Cannot load the %s %s\n", kind, file.c_str());
     }
 
+    const std::set<std::string>& files() const { return named_; }
+
 private:
     std::set<std::string> named_;
 };

@@ -29,12 +29,20 @@ struct Surveyor {
     }
 };
 
+std::vector<Sighting> surveyLayer(Scene& scene, Node& layer, NodeKind kind, Size screen) {
+    Surveyor surveyor{scene, kind};
+    surveyor.visit(layer, {}, {0, 0, screen.width, screen.height});
+    return std::move(surveyor.found);
+}
+
 }  // namespace
 
 std::vector<Sighting> survey(Scene& scene, NodeKind kind, Size screen) {
-    Surveyor surveyor{scene, kind};
-    surveyor.visit(scene.stage(), {}, {0, 0, screen.width, screen.height});
-    return std::move(surveyor.found);
+    return surveyLayer(scene, scene.stage(), kind, screen);
+}
+
+std::vector<Sighting> surveyOverlay(Scene& scene, NodeKind kind, Size screen) {
+    return surveyLayer(scene, scene.overlay(), kind, screen);
 }
 
 int countDescendants(const Node& node) {

@@ -16,6 +16,8 @@ struct Sighting {
 
 // The texts or the images that are on the screen and not wholly transparent, back to front.
 std::vector<Sighting> survey(Scene& scene, NodeKind kind, Size screen);
+// The same for the layer above the stage, where alerts are.
+std::vector<Sighting> surveyOverlay(Scene& scene, NodeKind kind, Size screen);
 
 int countDescendants(const Node& node);
 
