@@ -6,6 +6,9 @@
 namespace engine {
 namespace {
 
+// An object is hidden at alpha 0.01 when it must still take touches.
+constexpr double faintestSeen = 0.015;
+
 struct Surveyor {
     const Scene& scene;
     NodeKind wanted;
@@ -14,7 +17,7 @@ struct Surveyor {
     void visit(Node& node, const Transform& outer, Rect window) {
         if (node.kind != wanted && !node.holdsChildren()) return;
         scene.settle(node);
-        if (node.pose.alpha <= 0) return;
+        if (node.pose.alpha < faintestSeen) return;
 
         const Transform toScreen = outer * node.transform();
         const Rect bounds = toScreen.around(node.box());
