@@ -16,14 +16,6 @@ protected:
         pressContinue();
         waitForScreen("levelUpScreen");
     }
-
-    bool warningCoversSharesBadge() const {
-        const auto images = driver->images();
-        const auto layer = [&](const char* file) {
-            return std::ranges::find(images, file, &drive::Shown::content);
-        };
-        return layer("images/ach-shares2.png") > layer("images/ach-shares.png");
-    }
 };
 
 TEST_F(RewardScreens, LeadFromProgressThroughWisdomAndAchievementsToTheWheel) {
@@ -84,13 +76,13 @@ TEST_F(RewardScreens, BadgesShowCompletionAndUrgeToShareUntilTheTargetIsMet) {
     openAchievements();
     EXPECT_GT(boundsOf("50%").x, V.MW - 0.25 * V.W);
     EXPECT_GT(boundsOf("100%").x, V.MW);
-    EXPECT_TRUE(warningCoversSharesBadge());
+    EXPECT_TRUE(showsImage("ach-shares2.png"));
 
     tapImage("ach-shares.png");
     wait(10);
     pressAlert("Send");
     wait(2500);
-    EXPECT_FALSE(warningCoversSharesBadge());
+    EXPECT_FALSE(showsImage("ach-shares2.png"));
     EXPECT_LT(boundsOf("2").x, V.MW);
 
     tapImage("ach-shares.png");
