@@ -1,3 +1,4 @@
+#include "engine/network.h"
 #include "engine/system.h"
 #include "services/desktop/stand_ins.h"
 
@@ -5,7 +6,9 @@ namespace services {
 namespace {
 
 class ShareSheetStandIn : public ShareSheet {
-    bool isAvailable() const override { return true; }
+    // The game asks the player to check the network when there is no share pop-up, so without a network
+    // there is none here.
+    bool isAvailable() const override { return engine::hasNetworkConnection(); }
 
     void show(const SharePayload& payload, std::function<void(const ShareOutcome&)> listener) override {
         showStandInSheet("Share", payload.text + "\n" + payload.link + "\n" + payload.image.name,

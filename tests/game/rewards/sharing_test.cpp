@@ -163,6 +163,36 @@ TEST_F(Sharing, SaysSoWhereThereIsNoShareSheet) {
     EXPECT_TRUE(sheet->payloads.empty());
 }
 
+TEST_F(Sharing, TheDesktopSheetCanEndInEveryOutcome) {
+    struct Case {
+        const char* device;
+        bool online;
+        const char* button;
+        int counted;
+        const char* alert;
+    };
+    for (const Case& each :
+         {Case{"ios", true, "Send", 1, ""}, Case{"ios", true, "Fail", 0, "The chosen share"},
+          Case{"ios", true, "Cancel", 0, ""}, Case{"android", true, "Send", 1, ""},
+          Case{"android", true, "Fail", 0, ""}, Case{"android", false, "", 0, "Cannot Share"}}) {
+        SCOPED_TRACE(each.device + (" " + std::string(each.button)));
+        options.game.device = each.device;
+        options.services = services::desktopServices();
+        start(3, 2, true);
+        if (alertTitle().starts_with("Tracking")) pressAlert("Allow");
+        network->connected = each.online;
+        const int before = G.friendsInvited;
+        doDeviceShare();
+        if (each.online) {
+            EXPECT_THAT(alertText(), testing::HasSubstr("deviceshareimage.jpg"));
+            pressAlert(each.button);
+            wait(10);
+        }
+        EXPECT_EQ(savedRecord().friendsInvited, before + each.counted);
+        EXPECT_THAT(alertText(), StartsWith(each.alert));
+    }
+}
+
 TEST_F(Sharing, ThePromptHardensItsRefusalAndLeadsToTheChooser) {
     startOn("ios");
     G.facebook_ID = "12345";
