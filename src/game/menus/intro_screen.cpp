@@ -55,7 +55,8 @@ void buildIntro() {
     const Group words = newGroup(intro);
     words.setAlpha(0);
     addVerse(words);
-    init_botCheckOnCurrentScreen(words, V.currentScreen);
+    // On the intro itself, so that taps in the dark before the verse shows count as well.
+    init_botCheckOnCurrentScreen(intro, V.currentScreen);
 
     const Object lightning = newImage(intro, "images/lightning.png", wholeScreen());
     lightning.setAlpha(0);

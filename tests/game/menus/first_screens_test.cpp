@@ -133,8 +133,10 @@ TEST_F(FirstScreens, TheEleventhTapOnEmptySpaceMakesASuspectUntilAQuestionIsAnsw
     tapEmptySpace(6);
     tapText("Terms of Use");
     tapText("Accept");
-    wait(3500);
-    tapEmptySpace(4);
+    wait(500);
+    tapEmptySpace(2);
+    wait(3000);
+    tapEmptySpace(2);
     titleScreen();
     waitForScreen("titleScreen");
     tapImage("button_soundon.png");
