@@ -18,6 +18,7 @@ void play(const GameOptions& options) {
     window.equip(setup);
     setup.audio = engine::openSpeakers();
     setup.seed = static_cast<unsigned>(std::time(nullptr));
+    setup.writeInBackground = true;
 
     GameProcess process(std::move(setup), launchFor(options, services::desktopServices()));
     window.run(process.engine());

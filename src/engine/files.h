@@ -22,6 +22,10 @@ struct File {
 
 // Goes through a temporary file, sync and rename, so that the file is always wholly old or wholly new.
 [[nodiscard]] bool replaceFile(const File& file, std::string_view contents);
+// The same for a document, made on a thread of its own where the engine has one, so that the frame does
+// not wait for the disk. A failure is named on standard error. Reading the file afterwards finds these
+// contents, and a suspend or an exit waits until they are on the disk.
+void replaceFileSoon(const File& file, std::string contents);
 
 void removeFile(const File& file);
 

@@ -1,3 +1,7 @@
+#include <chrono>
+#include <fstream>
+#include <thread>
+
 #include "engine/engine_test.h"
 
 namespace engine {
@@ -25,6 +29,32 @@ TEST_F(FilesTest, NoNameLeadsOutOfItsFolderAndResourcesStayAsTheyAre) {
     EXPECT_FALSE(replaceFile({"a/../../escaped", Folder::documents}, "x"));
     EXPECT_FALSE(replaceFile("resource", "x"));
     EXPECT_FALSE(readFile("fonts"));
+}
+
+// The writer's thread is slowed down at the sync, so that the game reaches each file while its write is
+// queued or under way.
+TEST_F(FilesTest, AWriteInTheBackgroundIsWhatTheGameReadsAndAnExitLeavesItOnTheDisk) {
+    const File game("game.json", Folder::documents);
+    const File other("other.json", Folder::documents);
+    setup.writeInBackground = true;
+    setup.files.writeFault = [](WriteStep step, const std::string&) {
+        if (step == WriteStep::sync) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        return false;
+    };
+    restart();
+
+    for (int save = 1; save <= 20; ++save) replaceFileSoon(game, std::to_string(save));
+    EXPECT_EQ(readFile(game), "20");
+
+    replaceFileSoon(other, "queued");
+    removeFile(other);
+    EXPECT_FALSE(fileExists(other));
+
+    replaceFileSoon(game, "last");
+    engine.reset();
+    EXPECT_FALSE(std::filesystem::exists(setup.files.documents / "other.json"));
+    std::ifstream onDisk(setup.files.documents / "game.json");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(onDisk), {}), "last");
 }
 
 TEST_F(FilesTest, TheDeviceIdIsRandomAndKept) {

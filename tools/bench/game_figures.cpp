@@ -84,13 +84,23 @@ CelebrationFigures measureCelebrations() {
 
 FileFigures measureFiles() {
     const FreshGame game(engine::openOffscreenRenderer(screen));
-    const double saveMs = medianOf(101, [] { return millisecondsFor(game::saveGame); });
+    const double saveMs = medianOf(101, [] {
+        const double ms = millisecondsFor(game::saveGame);
+        engine::Engine::current().documents.finish();
+        return ms;
+    });
+    const double saveDiskMs = medianOf(101, [] {
+        return millisecondsFor([] {
+            game::saveGame();
+            engine::Engine::current().documents.finish();
+        });
+    });
     const double certificateMs = medianOf(5, [] {
         engine::Engine::current().draw();
         engine::Engine::current().releaseUnusedMemory();
         return millisecondsFor(saveModuleCertificate);
     });
-    return {saveMs, certificateMs};
+    return {saveMs, saveDiskMs, certificateMs};
 }
 
 }  // namespace bench

@@ -21,9 +21,11 @@ struct CelebrationFigures {
 // Every frame of the two seconds that follow the touch on a right answer, for several questions.
 CelebrationFigures measureCelebrations();
 
-// Both are medians, and end with the file synced to the disk.
+// Medians. A save is handed to the thread that writes documents; saveDiskMs waits until it is synced to the
+// disk, as the certificate always is.
 struct FileFigures {
     double saveMs;
+    double saveDiskMs;
     double certificateMs;  // from nothing: no picture is decoded yet
 };
 

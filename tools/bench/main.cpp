@@ -25,6 +25,7 @@ nlohmann::ordered_json measureAll() {
         {"drawCalls", celebrations.game.drawCalls},
         {"startMs", rounded(startMs)},
         {"saveMs", rounded(files.saveMs)},
+        {"saveDiskMs", rounded(files.saveDiskMs)},
         {"certificateMs", rounded(files.certificateMs)},
         {"addedMb", rounded(memory.addedMb)},
         {"growthMb", rounded(memory.growthMb)},

@@ -35,7 +35,8 @@ drive::DriverOptions optionsFor(const std::filesystem::path& documents,
             .date = engine::LocalTime{2026, 3, 5, 12, 0},
             .network = std::make_shared<NoNetwork>(),
             .renderer = std::move(renderer),
-            .audio = openUnheardSpeakers()};
+            .audio = openUnheardSpeakers(),
+            .writeInBackground = true};
 }
 
 }  // namespace

@@ -71,6 +71,7 @@ struct Driver::Process {
         setup.calendar = [this] { return dateSetTo + std::llround(waitedSinceDateSet) / 1000; };
         if (!options.resources.empty()) setup.files.resources = options.resources;
         setup.files.writeFault = options.writeFault;
+        setup.writeInBackground = options.writeInBackground;
         if (options.network) setup.network = options.network;
         setup.audio = options.audio ? options.audio : sounds;
         setup.openRenderer = [given = options.renderer, size = setup.screen] {

@@ -32,6 +32,7 @@ struct DriverOptions {
     engine::WriteFault writeFault;               // lets a test fail any step of replacing a file
     std::shared_ptr<engine::Renderer> renderer;  // when absent, one is opened off the screen if it is needed
     std::shared_ptr<engine::AudioOutput> audio;  // when absent, sounds are only listed for soundsPlayed()
+    bool writeInBackground = false;              // as the window does; otherwise each save is made at once
 };
 
 // A text, or the file of an image, with the rectangle that it covers on the screen.

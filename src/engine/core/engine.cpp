@@ -15,7 +15,8 @@ Engine::Engine(EngineSetup engineSetup)
       pictures(setup.files, warnings),
       timeline(scene),
       touches(scene),
-      channels(setup.audio, setup.files, warnings) {
+      channels(setup.audio, setup.files, warnings),
+      documents(setup.files, setup.writeInBackground) {
     if (current_) throw std::logic_error("Only one engine can exist at a time");
     current_ = this;
 }
@@ -90,6 +91,8 @@ void Engine::suspend() {
     touches.cancel();
     announce(SystemEvent::applicationSuspend);
     channels.setPaused(true);
+    // A suspended game may be ended without a word.
+    documents.finish();
     suspended_ = true;
 }
 
@@ -100,7 +103,10 @@ void Engine::resume() {
     announce(SystemEvent::applicationResume);
 }
 
-void Engine::exit() { announce(SystemEvent::applicationExit); }
+void Engine::exit() {
+    announce(SystemEvent::applicationExit);
+    documents.finish();
+}
 
 void Engine::warnOfLowMemory() {
     if (const auto listener = memoryWarningListener) listener();

@@ -14,6 +14,7 @@
 #include "engine/scene/pictures.h"
 #include "engine/scene/scene.h"
 #include "engine/sound/channels.h"
+#include "engine/storage/document_writer.h"
 #include "engine/storage/file_store.h"
 #include "engine/system.h"
 #include "engine/text/fonts.h"
@@ -33,6 +34,7 @@ struct EngineSetup {
     unsigned seed = 1;
     std::function<std::int64_t()> calendar;  // seconds since 1970; the system's when empty
     FileStore files;
+    bool writeInBackground = false;                           // documents, as replaceFileSoon() says
     std::shared_ptr<Network> network;                         // offline when absent
     std::shared_ptr<AudioOutput> audio;                       // silent when absent
     std::function<std::shared_ptr<Renderer>()> openRenderer;  // not called until something is drawn
@@ -85,6 +87,7 @@ public:
     TouchRouter touches;
     Channels channels;
     Alerts alerts;
+    DocumentWriter documents;
     TextField keyboardOwner;
     int appBadge = 0;
     std::function<void(SystemEvent)> systemEventListener;

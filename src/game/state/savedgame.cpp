@@ -151,8 +151,8 @@ void setUnsetGamerVariables() {
 
 void saveGame() {
     zprint('X', "saving the record");
-    saveFile(gameFile, encodeRecord(G));
-    saveFile(attributionFile, R"({"appsflyerData":)" + encodeAttributionEvents(A) + "}");
+    engine::replaceFileSoon(gameFile, encodeRecord(G));
+    engine::replaceFileSoon(attributionFile, R"({"appsflyerData":)" + encodeAttributionEvents(A) + "}");
 }
 
 void removeSavedGame() { engine::removeFile(gameFile); }
