@@ -28,7 +28,7 @@ std::string passageText(int entry) {
 
 // Between the title and Continue.
 Rect readingWindow() {
-    const double top = std::max(0.1 * V.H, V.wisdomBreak_D.bottom());
+    const double top = std::max(0.1 * V.H, V.wisdomBreak_D.bottom() + 0.01 * V.H);
     const double bottom = std::min(0.9 * V.H, continueButtonPlace().y - 0.01 * V.H);
     return {0.075 * V.W, top, 0.85 * V.W, bottom - top};
 }
