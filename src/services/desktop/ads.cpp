@@ -21,17 +21,18 @@ class AdNetworkStandIn : public AdNetwork {
     void show(AdType type) override {
         listener_({type, "adOpened"});
         const auto close = [this, type] { listener_({type, "adClosed"}); };
+        const auto failAndClose = [this, type, close] {
+            listener_({type, "adShowFailed"});
+            close();
+        };
         if (type == AdType::interstitial) {
             interstitialLoaded_ = false;
-            showStandInSheet("Advert", "An advert would fill the screen now.", {{"Close", close}});
+            showStandInSheet("Advert", "An advert would fill the screen now.",
+                             {{"Close", close}, {"Fail", failAndClose}, {"Skip", close}});
             return;
         }
         const auto rewardAndClose = [this, type, close] {
             listener_({type, "adRewarded", "Gold", "3"});
-            close();
-        };
-        const auto failAndClose = [this, type, close] {
-            listener_({type, "adShowFailed"});
             close();
         };
         showStandInSheet("Rewarded Video", "A video worth 3 gold would play now.",

@@ -1,4 +1,8 @@
 // The real game over HTTPS against the real server.
+#include <chrono>
+#include <csignal>
+
+#include "engine/platform/curl_network.h"
 #include "game/frame/counters.h"
 #include "game/frame/current_module.h"
 #include "game/online/web.h"
@@ -172,6 +176,61 @@ TEST_F(RealServer, AnEmailConnectIsValidatedByTheLinkInItsMail) {
     wait(3000);
     EXPECT_TRUE(savedRecord().isConnected());
     EXPECT_EQ(G.goldCoins, gold + 10);
+}
+
+// HTTPS as the game has it. The test's clock can be told not to wait for the replies.
+class Https : public engine::Network {
+public:
+    explicit Https(std::filesystem::path ca)
+        : real_(engine::newHttpsNetwork({.ca = std::move(ca), .alwaysConnected = true})) {}
+
+    bool isConnected() const override { return real_->isConnected(); }
+    void get(const std::string& url, engine::ReplyListener listener) override {
+        real_->get(url, std::move(listener));
+    }
+    void poll() override { real_->poll(); }
+    void awaitReplies() override {
+        if (waits) real_->awaitReplies();
+    }
+
+    bool waits = true;
+
+private:
+    std::shared_ptr<engine::Network> real_;
+};
+
+TEST_F(RealServer, AServerThatHangsCostsNoFrameAndNoProgress) {
+    const auto https = std::make_shared<Https>(server.certificate());
+    options.network = https;
+    installAndConnect();
+    makeProgress();
+    ASSERT_EQ(column("score"), "750");
+
+    // It takes connections and answers nothing.
+    kill(server.id(), SIGSTOP);
+    https->waits = false;
+    const int gold = G.goldCoins;
+    addToGold(5);
+    G.score = 800;
+    tapImage("button_progress.png");
+    std::chrono::duration<double> longestFrame{0};
+    for (int frame = 0; frame < 300; ++frame) {
+        const auto start = std::chrono::steady_clock::now();
+        wait(1000.0 / 60);
+        longestFrame =
+            std::max<std::chrono::duration<double>>(longestFrame, std::chrono::steady_clock::now() - start);
+    }
+    EXPECT_LT(longestFrame.count(), 0.1);
+    EXPECT_EQ(V.currentScreen, "progressAndRankingScreen");
+    EXPECT_EQ(savedRecord().goldCoins, gold + 5);
+    EXPECT_EQ(column("goldCoins"), std::to_string(gold)) << "the server was not hanging";
+
+    // What was asked while it hung arrives late, and nothing of it is lost.
+    kill(server.id(), SIGCONT);
+    https->waits = true;
+    wait(6000);
+    EXPECT_EQ(column("goldCoins") + " " + column("score"), std::to_string(gold + 5) + " 800");
+    EXPECT_EQ(savedRecord().goldCoins, gold + 5);
 }
 
 TEST_F(RealServer, TheProgressScreenShowsThePlayersRank) {
