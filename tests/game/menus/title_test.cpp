@@ -112,9 +112,17 @@ TEST_F(Title, TheOtherIconsDoTheirJobOnEachDevice) {
             driver->pressKey("escape");
         }
 
+        tapIcon("moregames");
+        waitForScreen("adScreen");
+        tapImage("closebuttonblack.png");
+        waitForScreen("titleScreen");
+
         tapIcon("progress");
         waitForScreen("progressAndRankingScreen");
         EXPECT_FALSE(V.G_title);
+        revisit();
+        tapIcon("tutorial");
+        waitForScreen("tutorialPane");
     }
 }
 
