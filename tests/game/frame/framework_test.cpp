@@ -133,6 +133,28 @@ TEST_F(Startup, ResumingOnALaterDayRefillsLivesAndClearsTheBadge) {
     driver->resume();
     EXPECT_EQ(savedRecord().lives, 3);
     EXPECT_EQ(appBadge(), 0);
+
+    // A second resume without a suspend between is the same event again.
+    G.lives = 0;
+    setAppBadge(1);
+    driver->setDate({2026, 3, 7});
+    driver->resume();
+    EXPECT_EQ(G.lives, 0);
+    EXPECT_EQ(appBadge(), 1);
+}
+
+TEST_F(Startup, ARestartAsksForAServerIdOnlyOnceInAProcess) {
+    options.game.device = "android";
+    launch();
+    wait(100);
+    startGame();
+    wait(100);
+    EXPECT_EQ(network->count("SELECT id, email FROM players WHERE deviceID"), 1);
+
+    launch();
+    wait(100);
+    EXPECT_EQ(network->count("SELECT id, email FROM players WHERE deviceID"), 1)
+        << "a new process asks again";
 }
 
 }  // namespace
