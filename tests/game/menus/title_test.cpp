@@ -267,6 +267,38 @@ TEST_F(Tutorial, TheFadingTitleTakesNoTouchAndClosingDoesNotCountAsShown) {
     EXPECT_EQ(screensStanding(), 1);
 }
 
+TEST_F(Tutorial, BothPanesFitAboveTheirContinueButtonOnShortAndTallScreens) {
+    const auto boundsOf = [this](const std::vector<drive::Shown>& shown, const std::string& part) {
+        const auto found = std::ranges::find_if(
+            shown, [&](const drive::Shown& thing) { return contains(thing.content, part); });
+        EXPECT_NE(found, shown.end()) << part;
+        return found == shown.end() ? Rect{} : found->bounds;
+    };
+    for (const Size size : {Size{360, 480}, Size{390, 844}, Size{768, 1024}}) {
+        SCOPED_TRACE(testing::Message() << size.width << 'x' << size.height);
+        options.game.size = size;
+        launchToTitle([](SavedRecord& record) { record.shownTutorial = 0; });
+        tapText("Play!");
+        waitForScreen("tutorialPane");
+        wait(700);
+        const Rect button = boundsOf(driver->images(), "continue.png");
+        const Rect lastLesson = boundsOf(driver->texts(), "Level up ONLY");
+        EXPECT_LT(lastLesson.bottom(), std::min(0.88 * V.H, button.y));
+        EXPECT_GE(boundsOf(driver->texts(), "How to Play").y, 0);
+
+        tapImage("continue.png");
+        waitForScreen("tutorialPane2");
+        wait(700);
+        const Rect subheading = boundsOf(driver->texts(), "Completion Certificates");
+        const Rect explanation = boundsOf(driver->texts(), "After you Connect");
+        const Rect sample = boundsOf(driver->images(), "certificate_yourname.jpg");
+        EXPECT_GE(sample.y, subheading.bottom());
+        EXPECT_LE(sample.bottom(), explanation.y);
+        EXPECT_LE(sample.width, 0.9 * V.W + 1);
+        EXPECT_LE(explanation.bottom(), boundsOf(driver->images(), "continue.png").y);
+    }
+}
+
 class Chooser : public Title {
 protected:
     void openChooser() {
