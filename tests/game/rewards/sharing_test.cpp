@@ -1,5 +1,6 @@
 #include "game/rewards/sharing.h"
 #include "engine/render/bitmap.h"
+#include "game/rewards/badges.h"
 #include "game/rewards/certificate.h"
 #include "rewards_fixture.h"
 #include "services/desktop/desktop_services.h"
@@ -75,6 +76,47 @@ TEST_F(Sharing, TheGridShowsTheEarnedCertificatesAndCelebratesNewOnesOnce) {
     EXPECT_LT(boundsOf("SIGNS & WONDERS").right(), V.MW);
     EXPECT_GT(boundsOf("SARELUNE").x, V.MW);
     EXPECT_GT(boundsOf("SARELUNE").y, boundsOf("Signs & Wonders").y);
+}
+
+// Each celebration is five bursts, one under the other, from the point given.
+bool burstsFrom(Point point) {
+    return std::ranges::any_of(V.starBursts, [point](const Effects::StarBurst& burst) {
+        return std::abs(burst.group.x() - point.x) < 0.5 &&
+               std::abs(burst.group.y() - point.y - 0.02 * V.H) < 0.5;
+    });
+}
+
+TEST_F(Sharing, NewCertificatesBurstOverTheirBadgesAndThenTheirCells) {
+    startOn("simulator");
+    G.auth_type.clear();
+    G.newCertToCelebrateA = {2, 4};
+    G.newCertToCelebrateB = {6, 2};
+    G.setCertsEarned("NYNYNY");
+    openAchievements();
+    for (const int category : {2, 4}) {
+        const Rect badge = boundsOf(G.achievementLabels[badgesBeforeCategories + category]);
+        const auto images = driver->images();
+        const auto image = std::ranges::find_if(images, [&](const drive::Shown& shown) {
+            return shown.content.ends_with("ach-" + G.filenamesSuffixes[badgesBeforeCategories + category] +
+                                           ".png");
+        });
+        ASSERT_NE(image, images.end());
+        EXPECT_NEAR(image->bounds.center().x, badge.center().x, 0.5);
+        EXPECT_TRUE(burstsFrom({image->bounds.center().x, image->bounds.y + 0.2 * image->bounds.height}))
+            << category;
+    }
+
+    tapText("Share/Print Certificate");
+    wait(2000);
+    EXPECT_TRUE(showsText("Your Name"));
+    const double top = boundsOf("Choose One").bottom() + 0.02 * V.H;
+    const double rowHeight = 0.333 * (V.H - top);
+    for (const int row : {0, 2}) {
+        const double cellTop = top + row * rowHeight;
+        EXPECT_TRUE(burstsFrom({0.76 * V.W, cellTop + 0.1 * (rowHeight - V.mainFontSize)})) << row;
+    }
+    EXPECT_TRUE(savedRecord().newCertToCelebrateA.empty());
+    EXPECT_TRUE(savedRecord().newCertToCelebrateB.empty());
 }
 
 TEST_F(Sharing, ASecondTapBuildsNoSecondGrid) {
