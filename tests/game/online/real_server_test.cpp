@@ -1,6 +1,7 @@
 // The real game over HTTPS against the real server.
 #include <chrono>
 #include <csignal>
+#include <fstream>
 
 #include "engine/platform/curl_network.h"
 #include "game/frame/counters.h"
@@ -231,6 +232,34 @@ TEST_F(RealServer, AServerThatHangsCostsNoFrameAndNoProgress) {
     wait(6000);
     EXPECT_EQ(column("goldCoins") + " " + column("score"), std::to_string(gold + 5) + " 800");
     EXPECT_EQ(savedRecord().goldCoins, gold + 5);
+}
+
+TEST_F(RealServer, AServerThatRefusesEveryRequestCostsNoProgress) {
+    installAndConnect();
+    makeProgress();
+    const SavedRecord before = G;
+
+    // The length check of every request now fails.
+    const support::WorkFolder folder;
+    const std::filesystem::path settings = folder.path() / "settings.json";
+    std::ofstream(settings) << R"({"lengthCheckMultiplier": 7})";
+    options.game.settings = settings;
+    launch();
+    waitForScreen("titleScreen");
+    addToGold(5);
+    tapImage("button_progress.png");
+    wait(6000);
+    EXPECT_EQ(alertTitle(), "");
+    EXPECT_EQ(V.currentScreen, "progressAndRankingScreen");
+    const SavedRecord after = savedRecord();
+    EXPECT_EQ(std::tie(after.DB_id, after.score, after.goldCoins, after.restorePending),
+              std::tuple(before.DB_id, before.score, before.goldCoins + 5, std::nullopt));
+    EXPECT_EQ(column("goldCoins"), std::to_string(before.goldCoins)) << "a refused request wrote";
+
+    options.game.settings.clear();
+    launch();
+    wait(6000);
+    EXPECT_EQ(column("goldCoins"), std::to_string(before.goldCoins + 5));
 }
 
 TEST_F(RealServer, TheProgressScreenShowsThePlayersRank) {
