@@ -1,4 +1,8 @@
 // The wheel, the continue hub, the reader and the ways to more lives.
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/bitmap.h"
 #include "round_test.h"
 
 namespace game {
@@ -25,6 +29,54 @@ TEST_F(WheelTest, FreeGoldPaysAndSpinsAgainToACategory) {
     EXPECT_EQ(savedRecord().goldCoins, 43);
     EXPECT_EQ(savedRecord().gameMusicCounter, 2);
     EXPECT_EQ(savedRecord().howManyQuestionsWereAnsweredLastTimeFreeGoldWasSpin, 499);
+}
+
+// The painted segment straight above the wheel's centre, by the colours of the segments that its pixels are
+// nearest to. Zero when none of them wins clearly.
+int slotUnderThePointer(const engine::Bitmap& shot, engine::Rect wheel) {
+    List<int> votes = List<int>::filled(wheelSlotCount, 0);
+    const double scale = shot.width / V.W;
+    const engine::Point center = wheel.center();
+    for (double radius = 0.2; radius <= 0.42; radius += 0.005) {
+        const engine::Pixel& pixel = shot.at(static_cast<int>(scale * center.x),
+                                             static_cast<int>(scale * (center.y - radius * wheel.width)));
+        int nearest = 0;
+        double nearestDistance = 60;
+        for (int slot = 1; slot <= wheelSlotCount; ++slot) {
+            const engine::Color color = V.colorsInWheel[slot];
+            const double distance = std::hypot(pixel.red - 255 * color.red, pixel.green - 255 * color.green,
+                                               pixel.blue - 255 * color.blue);
+            if (distance < nearestDistance) std::tie(nearest, nearestDistance) = std::tuple(slot, distance);
+        }
+        if (nearest > 0) ++votes[nearest];
+    }
+    const auto most = std::ranges::max_element(votes);
+    return *most >= 10 ? static_cast<int>(most - votes.begin()) + 1 : 0;
+}
+
+TEST_F(WheelTest, StopsWithTheSpunSegmentUnderThePointer) {
+    launchToTitle([](SavedRecord& record) { record.rating = "Not again"; });
+    for (int slot = QuestionBank::freeGoldCategoryIndex; slot <= wheelSlotCount; ++slot) {
+        // Only one category has questions left, and free gold is due only for the first slot.
+        const int left = std::max(slot, firstCategorySlot);
+        for (int other = firstCategorySlot; other <= wheelSlotCount; ++other)
+            G.setQuestionCounter(other, other == left ? 1 : V.questions[other].size() + 1);
+        G.howManyQuestionsWereAnsweredLastTimeFreeGoldWasSpin =
+            G.numberOfQuestionsAnswered - (slot == QuestionBank::freeGoldCategoryIndex ? 8 : 0);
+
+        openWheel();
+        tapImage("wheelnew.png");
+        wait(2100);
+        ASSERT_EQ(V.spinResult, slot);
+        ASSERT_TRUE(driver->saveScreenshot(options.game.documents / "wheel.png"));
+        const auto shot = engine::decodeBitmap(readDocument("wheel.png").value_or(""));
+        ASSERT_TRUE(shot);
+        const auto images = driver->images();
+        const auto pointer = std::ranges::find_if(
+            images, [](const drive::Shown& image) { return image.content.ends_with("spinnew.png"); });
+        ASSERT_NE(pointer, images.end());
+        EXPECT_EQ(slotUnderThePointer(*shot, pointer->bounds), slot) << V.spinner[slot];
+    }
 }
 
 TEST_F(WheelTest, AWheelThatIsLeavingOpensNoQuestionAndLeavesNoLock) {
