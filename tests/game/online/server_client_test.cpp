@@ -397,7 +397,7 @@ TEST_F(ServerClient, AGiftIsPaidOnceHoweverTheRepliesComeAndTheAlertIsClosed) {
     launchWithRow();
     for (int visit = 0; visit < 3; ++visit) send(Command::gift);
     answer(readGift, gift("10"));
-    answer(readGift, gift("10"));
+    answer(readGift, gift("20"));
     driver->pressKey("escape");
     answer(clearGift, std::nullopt);
     answer(readGift, gift("10"));
