@@ -164,34 +164,42 @@ TEST_F(QuestionTest, ABetterSecondTryOfTheLastQuestionReachesTheServer) {
     EXPECT_EQ(network->count("finishers"), 0);
 }
 
-TEST_F(QuestionTest, EveryQuestionFitsTheSmallestPhone) {
-    options.game.size = {320, 568};
-    launchToTitle();
-    int checked = 0;
-    double smallestFont = V.H;
-    for (const std::string& module : V.questionModulesAvailable) {
-        const QuestionBank bank = std::get<QuestionBank>(readQuestionBank(module));
-        for (const List<Question>& category : bank.questions) {
-            for (const Question& question : category) {
-                firstQuestion() = question;
-                V.spinResult = slot;
-                questionScreen();
+// The smallest phone, a notched one (where the question starts lowest) and a tablet.
+TEST_F(QuestionTest, EveryQuestionFitsEveryScreen) {
+    struct Screen {
+        engine::Size size;
+        double notch;
+    };
+    for (const Screen& screen : {Screen{{320, 568}, 0}, Screen{{375, 812}, 44}, Screen{{768, 1024}, 0}}) {
+        options.game.size = screen.size;
+        options.game.notch = screen.notch;
+        launchToTitle();
+        int checked = 0;
+        double smallestFont = V.H;
+        for (const std::string& module : V.questionModulesAvailable) {
+            const QuestionBank bank = std::get<QuestionBank>(readQuestionBank(module));
+            for (const List<Question>& category : bank.questions) {
+                for (const Question& question : category) {
+                    firstQuestion() = question;
+                    V.spinResult = slot;
+                    questionScreen();
 
-                Object above = V.G_question.children().front();
-                ASSERT_GT(above.top(), V.G_countDownMeter.bottom()) << question.text;
-                for (const Object pane : V.answerPane_D) {
-                    ASSERT_GT(pane.top(), above.bottom() + pane.strokeWidth()) << question.text;
-                    above = pane;
+                    Object above = V.G_question.children().front();
+                    ASSERT_GT(above.top(), V.G_countDownMeter.bottom()) << question.text;
+                    for (const Object pane : V.answerPane_D) {
+                        ASSERT_GT(pane.top(), above.bottom() + pane.strokeWidth()) << question.text;
+                        above = pane;
+                    }
+                    ASSERT_LT(above.bottom(), V.iconObjs[1].top()) << question.text;
+                    smallestFont = std::min(smallestFont, V.answers_D[1].fontSize());
+                    ++checked;
                 }
-                ASSERT_LT(above.bottom(), V.iconObjs[1].top()) << question.text;
-                smallestFont = std::min(smallestFont, V.answers_D[1].fontSize());
-                ++checked;
             }
         }
+        EXPECT_EQ(checked, 2848);
+        EXPECT_GE(smallestFont, 16) << screen.size.width;
+        if (screen.size.width == 320) RecordProperty("smallestFont", std::to_string(smallestFont));
     }
-    EXPECT_EQ(checked, 2848);
-    EXPECT_GE(smallestFont, 16);
-    RecordProperty("smallestFont", std::to_string(smallestFont));
 }
 
 }  // namespace
