@@ -221,7 +221,9 @@ TEST_F(RealServer, AServerThatHangsCostsNoFrameAndNoProgress) {
         longestFrame =
             std::max<std::chrono::duration<double>>(longestFrame, std::chrono::steady_clock::now() - start);
     }
-    EXPECT_LT(longestFrame.count(), 0.1);
+    // A request that held a frame up would hold it for seconds, until its time-out. A frame of a slow
+    // build on a busy machine takes a fraction of that.
+    EXPECT_LT(longestFrame.count(), 1.0);
     EXPECT_EQ(V.currentScreen, "progressAndRankingScreen");
     EXPECT_EQ(savedRecord().goldCoins, gold + 5);
     EXPECT_EQ(column("goldCoins"), std::to_string(gold)) << "the server was not hanging";
