@@ -45,6 +45,20 @@ TEST_F(TextTest, SizeIsInProportionToTheFontSize) {
     EXPECT_DOUBLE_EQ(text.width(), 10 * width);
 }
 
+TEST_F(TextTest, InvalidUtf8IsDrawnWithReplacementCharactersInAnyFont) {
+    for (const char* font : {"", "fonts/ErasITC-Medium.ttf", "fonts/Arabella-Modified.ttf"}) {
+        const TextBlock block = layOutText(
+            "a\xFF"
+            "b",
+            {.font = font}, engine->fonts);
+        ASSERT_EQ(block.glyphs.size(), 3) << font;
+        const PlacedGlyph& replacement = block.glyphs[1];
+        EXPECT_TRUE(replacement.font->has(replacementCharacter)) << font;
+        EXPECT_NE(replacement.index, 0) << font;  // the font's sign for a missing glyph
+        EXPECT_GT(block.glyphs[2].pen.x, replacement.pen.x) << font;
+    }
+}
+
 TEST_F(TextTest, AMissingFontIsNamedOnceAndReplaced) {
     testing::internal::CaptureStderr();
     for (int i = 0; i < 2; ++i)

@@ -18,6 +18,8 @@ public:
     // The interface font stands in for an empty name, and for a file that is missing or broken.
     const Font& named(const std::string& file);
     const Font& interfaceFont() { return load("fonts/interface.ttf"); }
+    // Lends what neither a text's font nor the interface font has, the replacement character among them.
+    const Font& fallbackFont() { return load("fonts/fallback.ttf"); }
 
 private:
     const Font& load(const std::string& file);

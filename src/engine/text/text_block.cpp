@@ -32,14 +32,22 @@ std::vector<std::u32string> paragraphsOf(const std::string& text) {
     return paragraphs;
 }
 
-// Characters that the font lacks are borrowed from the interface font.
+// Characters that the font lacks are borrowed from the interface font, and failing that from the fallback
+// font; one that no font has is left to the text's own font, which draws its sign for a missing glyph.
+const Font& fontFor(char32_t character, const Font& font, Fonts& fonts) {
+    if (font.has(character)) return font;
+    if (const Font& lender = fonts.interfaceFont(); lender.has(character)) return lender;
+    if (const Font& lender = fonts.fallbackFont(); lender.has(character)) return lender;
+    return font;
+}
+
 std::vector<ShapedGlyph> shape(std::u32string_view characters, const Font& font, Fonts& fonts) {
     std::vector<ShapedGlyph> glyphs;
     while (!characters.empty()) {
-        const bool own = font.has(characters[0]);
+        const Font& lender = fontFor(characters[0], font, fonts);
         std::size_t length = 1;
-        while (length < characters.size() && font.has(characters[length]) == own) ++length;
-        (own ? font : fonts.interfaceFont()).shape(characters.substr(0, length), glyphs);
+        while (length < characters.size() && &fontFor(characters[length], font, fonts) == &lender) ++length;
+        lender.shape(characters.substr(0, length), glyphs);
         characters.remove_prefix(length);
     }
     return glyphs;
