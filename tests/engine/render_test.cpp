@@ -1,4 +1,5 @@
 #include "engine/engine_test.h"
+#include "engine/render/painter.h"
 
 namespace engine {
 namespace {
@@ -92,6 +93,30 @@ TEST_F(RenderTest, PicturesThatAreNoLongerShownAreDropped) {
     engine->screenshot();
     releaseUnusedMemory();
     EXPECT_EQ(memoryUse().textureBytes, empty);
+}
+
+// On a display with two pixels to the unit, a text looks as one of twice the size does at one to one, and
+// not like a small one blown up.
+TEST_F(RenderTest, TextIsSharpOnADenseDisplay) {
+    const Text text = newText(stage(), "Amen, Zo\u00eb", {.size = 15}, {3.3, 10});
+    Painter& painter = engine->painter();
+    constexpr Size dense{400, 600};
+    const Bitmap twice = painter.renderer().capture(
+        dense, [&] { painter.paint({&engine->scene.stage()}, {.a = 2, .d = 2}, dense); });
+
+    text.setFontSize(30);
+    text.setPosition({6.6, 20});
+    const Bitmap single = engine->screenshot();
+    int differing = 0;
+    int inked = 0;
+    for (int y = 0; y < single.height; ++y) {
+        for (int x = 0; x < single.width; ++x) {
+            differing += std::abs(twice.at(x, y).red - single.at(x, y).red) > 24;
+            inked += single.at(x, y).red > 128;
+        }
+    }
+    EXPECT_GT(inked, 500);
+    EXPECT_LT(differing, inked / 50);
 }
 
 TEST_F(RenderTest, SavesAGroupWithItsOffScreenPart) {

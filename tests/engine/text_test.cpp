@@ -47,10 +47,7 @@ TEST_F(TextTest, SizeIsInProportionToTheFontSize) {
 
 TEST_F(TextTest, InvalidUtf8IsDrawnWithReplacementCharactersInAnyFont) {
     for (const char* font : {"", "fonts/ErasITC-Medium.ttf", "fonts/Arabella-Modified.ttf"}) {
-        const TextBlock block = layOutText(
-            "a\xFF"
-            "b",
-            {.font = font}, engine->fonts);
+        const TextBlock block = layOutText("a\xFF|", {.font = font}, engine->fonts);
         ASSERT_EQ(block.glyphs.size(), 3) << font;
         const PlacedGlyph& replacement = block.glyphs[1];
         EXPECT_TRUE(replacement.font->has(replacementCharacter)) << font;
