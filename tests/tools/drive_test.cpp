@@ -3,9 +3,11 @@
 #include <nlohmann/json.hpp>
 
 #include "app/command_line.h"
+#include "app/game_process.h"
 #include "drive/commands.h"
 #include "engine/display.h"
 #include "engine/timer.h"
+#include "support/child_process.h"
 #include "support/game_test.h"
 
 namespace drive {
@@ -40,6 +42,52 @@ TEST(CommandLineTest, AnswersBadOptionsWithUsage) {
         EXPECT_EQ(parse(program, {option}).exitCode, 2) << option;
         EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("Usage:"));
     }
+}
+
+// Sets an environment variable for as long as it lives.
+class Environment {
+public:
+    Environment(const char* name, const std::string& value) : name_(name) {
+        if (const char* old = std::getenv(name)) old_ = old;
+        setenv(name, value.c_str(), 1);
+    }
+    ~Environment() { old_ ? setenv(name_, old_->c_str(), 1) : unsetenv(name_); }
+    Environment(const Environment&) = delete;
+    Environment& operator=(const Environment&) = delete;
+
+private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+TEST(CommandLineTest, TheDeviceProfileAndTheFoldersFollowTheOptions) {
+    const support::WorkFolder home;
+    const Environment dataFolder("XDG_DATA_HOME", home.path().string());
+    const Environment locale("LC_ALL", "pt_BR.UTF-8");
+    const std::filesystem::path ours = home.path() / "sarelune";
+
+    const auto setup =
+        app::engineSetupFor(parse(app::Program::game, {"--device=android", "--notch=44"}).game);
+    EXPECT_EQ(setup.files.documents, ours / "documents");
+    EXPECT_THAT(setup.device, testing::AllOf(testing::Field(&engine::DeviceInfo::platform, "android"),
+                                             testing::Field(&engine::DeviceInfo::androidApiLevel, 34),
+                                             testing::Field(&engine::DeviceInfo::safeAreaTop, 44),
+                                             testing::Field(&engine::DeviceInfo::localeLanguage, "pt"),
+                                             testing::Field(&engine::DeviceInfo::localeCountry, "BR")));
+
+    // The id lies beside the documents, so that a player who deletes them keeps it.
+    ASSERT_FALSE(setup.device.deviceId.empty());
+    std::filesystem::remove_all(ours / "documents");
+    const auto again = app::engineSetupFor(parse(app::Program::game, {"--device=ios"}).game);
+    EXPECT_EQ(again.device.deviceId, setup.device.deviceId);
+    EXPECT_EQ(again.device.platform, "ios");
+    EXPECT_EQ(again.device.safeAreaTop, 0);
+
+    const auto given = app::engineSetupFor(
+        parse(app::Program::game, {"--device-id=abc", "--documents", home.path().c_str()}).game);
+    EXPECT_EQ(given.device.deviceId, "abc");
+    EXPECT_EQ(given.files.documents, home.path());
+    EXPECT_EQ(given.device.platform, "macos");
 }
 
 class DriveTest : public game::GameTest {
