@@ -198,6 +198,33 @@ TEST_F(ServerClient, ADeletionThatIsNotConfirmedSaysSoAndKeepsTheRecord) {
     EXPECT_EQ(savedRecord().score, 100);
 }
 
+TEST_F(ServerClient, TheValidationCheckActsOnTheRowsCodeAlone) {
+    constexpr const char* resend = "emailValidationCode = 1";
+    const std::tuple<Body, const char*, int> cases[] = {
+        {value("emailValidationCode", "0"), "", 0},
+        {value("emailValidationCode", "1"), "Connect - Action Required", 1},
+        {noRow("emailValidationCode"), "Connect - Action Required", 1},
+        {R"({"success":false,"result":[["emailValidationCode"],[""]]})", "", 0},
+        {value("emailValidationCode", ""), "Email Connect Successful!", 0},
+    };
+    launchWithRow([](SavedRecord& record) { record.registration = 0; });
+    const int gold = G.goldCoins;
+    for (const auto& [body, alert, resent] : cases) {
+        send(Command::waitingForValidationOnceThenResendEmail);
+        answer(readCode, body, 400);
+        EXPECT_EQ(alertTitle(), alert) << body.value_or("");
+        EXPECT_EQ(open(resend), resent) << body.value_or("");
+        if (resent) answer(resend, done());
+        if (!std::string(alert).empty()) pressAlert(driver->alert()->buttons.front());
+        wait(1100);
+        EXPECT_EQ(open(readCode), resent) << "the poll";
+        network->requests.clear();
+    }
+    wait(3000);
+    EXPECT_TRUE(savedRecord().isConnected());
+    EXPECT_EQ(savedRecord().goldCoins, gold + 10);
+}
+
 TEST_F(ServerClient, NothingOfADeletedAccountReachesTheNewRecord) {
     launchWithRow();
     send(Command::getDB_id);
