@@ -71,6 +71,7 @@ TEST_F(SavedRecordFuzz, EveryDamagedRecordLoadsIntoOneThatSavesAndLoadsUnchanged
         writeDocument("game.json", std::string(input));
         loadGame();
         const SavedRecord loaded = G;
+        // A damaged file may leave the mirror and the slot apart, as a hand may: the loader keeps both.
         EXPECT_GE(loaded.goldCoins, 0);
         EXPECT_GE(loaded.lives, 0);
         EXPECT_GE(loaded.level, 1);

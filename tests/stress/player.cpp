@@ -6,7 +6,10 @@
 #include <array>
 #include <set>
 
+#include "game/rules/percent.h"
 #include "game/state/modules.h"
+#include "game/state/process_flags.h"
+#include "support/sample_statements.h"
 
 namespace game {
 namespace {
@@ -60,12 +63,12 @@ void ChaosNetwork::get(const std::string& url, engine::ReplyListener listener) {
     Waiting waiting{
         .due = frame_ + 1 + static_cast<long>(dice_() % 4), .body = sound, .listener = std::move(listener)};
     const unsigned fate = dice_() % 100;
-    if (settled_ || fate >= 45) {
+    if (settled_ || (fate >= 45 && !garblesEverything)) {
         ++answered;
-    } else if (fate < 15) {
+    } else if (fate < 15 && !garblesEverything) {
         waiting.body.reset();
         ++failed;
-    } else if (fate < 30) {
+    } else if (fate < 30 || garblesEverything) {
         waiting.body = sound && damage_.oneIn(2) ? damage_.mutate({*sound})
                                                  : strangeReplies[damage_.below(strangeReplies.size())];
         ++garbled;
@@ -110,6 +113,66 @@ Player::Player() : seed(stress::firstSeed()), chaos(std::make_shared<ChaosNetwor
     // A player saves often, and each save waits for the disk. Memory spares that wait.
     if (std::string inMemory = "/dev/shm/sarelune-test-XXXXXX"; mkdtemp(inMemory.data()) != nullptr)
         std::filesystem::remove(std::exchange(options.game.documents, inMemory));
+}
+
+void Player::startAs(Start start) {
+    launch();
+    if (start == Start::newInstall) return;
+    stress::LocalServer& server = chaos->server();
+    const std::string& device = options.game.deviceId;
+    (void)server.send(toSql(support::sample::createRecord(device)));
+    const auto found = server.send(toSql(support::sample::findBy("deviceID", device)));
+    ASSERT_TRUE(found && found->rows);
+    const std::string id = protocol::getDBfieldResponse("id", found->rows).value_or("0");
+
+    SavedRecord played = G;
+    played.DB_id = id;
+    played.registration = 1;
+    played.auth_type = "GGL";
+    played.email = "ann@example.org";
+    played.firstName = "Ann";
+    played.agreeToTerms = "yes";
+    played.seenIntro = 1;
+    played.shownTutorial = 1;
+    played.powerUpsTutorialClicked = {1, 1, 1, 1};
+    played.score = 4200;
+    played.levels = 12;
+    played.goldCoins = 2;
+    played.lives = 1;
+    played.makeModuleCurrent(2);
+    played.setLevel(3);
+    played.setQuestionCounters({0, 6, 5, 4, 4, 3});
+    played.setNumberOfQuestionsAnswered(17);
+    played.setNumberOfQuestionsAnsweredRight(12);
+    played.setAccuracy(percentOf(12, 17));
+    played.setCertsEarned("NYNNNN");
+    // The main module lacks a question or two in each category, the first of which it has finished.
+    played.makeModuleCurrent(1);
+    Numbers counters = firstQuestions();
+    int answered = 0;
+    for (int slot = 2; slot <= counters.size() && slot <= V.questions.size(); ++slot) {
+        counters[slot] = V.questions[slot].size() + (slot == 2 ? 1 : static_cast<int>(dice() % 2));
+        answered += counters[slot] - 1;
+    }
+    played.setQuestionCounters(counters);
+    played.setLevel(11);
+    played.setNumberOfQuestionsAnswered(answered);
+    played.setNumberOfQuestionsAnsweredRight(answered * 4 / 5);
+    played.setAccuracy(percentOf(answered * 4 / 5, answered));
+    played.setCertsEarned("YNNNNN");
+
+    using protocol::literal;
+    const std::string copy = encodeRecord(played);
+    (void)server.send(toSql(support::sample::with(support::sample::wholeRecord(id, {.score = played.score}),
+                                                  "gValues", literal(copy))));
+    (void)server.send(toSql(
+        protocol::update("players", {{"gValuesEarnedOrPurchased", literal(copy)}}, protocol::playerRow(id))));
+    quit();
+    chaos->forgetRequests();
+    std::filesystem::remove(options.game.documents / "game.json");
+    std::filesystem::remove(options.game.documents / "attrib.json");
+    if (start == Start::advanced) writeDocument("game.json", copy);
+    launch();
 }
 
 void Player::relaunch() {
@@ -199,21 +262,23 @@ void Player::step() {
     }
     wait(oneIn(5) ? between(2000, 12000) : between(30, 1500));
     if (std::getenv("SARELUNE_STRESS_TRACE")) {
-        std::printf("%d: %s -> %s%s\n", steps, lastAction.c_str(), V.currentScreen.c_str(),
-                    alertTitle().empty() ? "" : (" alert " + alertTitle()).c_str());
+        const auto groups = V.allScreenGroups();
+        std::printf("%d: %s -> %s%s (%d screens, %zu texts, %zu requests waiting)\n", steps,
+                    lastAction.c_str(), V.currentScreen.c_str(),
+                    alertTitle().empty() ? "" : (" alert " + alertTitle()).c_str(),
+                    static_cast<int>(
+                        std::ranges::count_if(groups, [](Group group) { return static_cast<bool>(group); })),
+                    driver->texts().size(), chaos->waiting());
     }
     requireSoundRecords();
 }
 
-void Player::requireSoundRecord(const SavedRecord& record, const std::string& where) {
-    const std::string place = fmt::format("{}, after step {} (SARELUNE_STRESS_SEED={}), on {}", where, steps,
-                                          seed, V.currentScreen);
+void expectSoundRecord(const SavedRecord& record, const std::string& place) {
     EXPECT_GE(record.goldCoins, 0) << place;
     EXPECT_GE(record.lives, 0) << place;
     const int slot = record.currentQuestionsModuleNumber;
     ASSERT_TRUE(slot >= 1 && slot <= moduleCount) << place;
     EXPECT_EQ(record.currentQuestionsModule, ModuleTables::questionModulesAvailable[slot]) << place;
-    // The two best values are left out: starting over clears them in the mirror alone.
     EXPECT_EQ(record.level, record.allModules_level[slot]) << place;
     EXPECT_EQ(record.numberOfQuestionsAnswered, record.allModules_numberOfQuestionsAnswered[slot]) << place;
     EXPECT_EQ(record.numberOfQuestionsAnsweredRight, record.allModules_numberOfQuestionsAnsweredRight[slot])
@@ -221,6 +286,11 @@ void Player::requireSoundRecord(const SavedRecord& record, const std::string& wh
     EXPECT_EQ(record.accuracy, record.allModules_accuracy[slot]) << place;
     EXPECT_EQ(record.questionCounterPerCategory, record.allModules_questionCounterPerCategory[slot]) << place;
     EXPECT_EQ(record.certsEarned, record.allModules_certsEarned[slot]) << place;
+}
+
+void Player::requireSoundRecord(const SavedRecord& record, const std::string& where) {
+    expectSoundRecord(record, fmt::format("{}, after step {} (SARELUNE_STRESS_SEED={}), on {}", where, steps,
+                                          seed, V.currentScreen));
 }
 
 void Player::requireSoundRecords() {
@@ -302,9 +372,13 @@ void Player::settle() {
         if (groups[at] && groups[at].alpha() > 0 && groups[at] != V.G_shop)
             standing.emplace_back(screenNames[at]);
     }
-    const std::string place =
-        fmt::format("after step {} (SARELUNE_STRESS_SEED={}), on {}, with {}", steps, seed, V.currentScreen,
-                    alertTitle().empty() ? "no alert" : alertTitle());
+    std::string shown;
+    for (const drive::Shown& text : driver->texts()) shown += " [" + text.content + "]";
+    for (const drive::Shown& image : driver->images()) shown += " " + image.content;
+    const std::string place = fmt::format(
+        "after step {} (SARELUNE_STRESS_SEED={}), on {}, with {}{}{}{}, showing{}", steps, seed,
+        V.currentScreen, alertTitle().empty() ? "no alert" : alertTitle(), V.G_pause ? ", paused" : "",
+        V.G_pleaseWait ? ", asked to wait" : "", processFlags.restoringGame ? ", restoring" : "", shown);
     EXPECT_EQ(standing.size(), 1U) << fmt::format("{} screens stand: {}, {}", standing.size(),
                                                   fmt::join(standing, " "), place);
     ++actions["settled on " + V.currentScreen];

@@ -13,6 +13,10 @@
 
 namespace game {
 
+// Gold and lives not below 0, and the mirror of the current module as its slot has it, but for the two best
+// values, which starting over clears in the mirror alone.
+void expectSoundRecord(const SavedRecord& record, const std::string& place);
+
 class ChaosNetwork : public engine::Network {
 public:
     explicit ChaosNetwork(unsigned seed) : dice_(seed), damage_(seed) {}
@@ -28,7 +32,11 @@ public:
     void settle();
     void unsettle() { settled_ = false; }
 
+    stress::LocalServer& server() { return server_; }
+    std::size_t waiting() const { return waiting_.size(); }
+
     bool connected = true;
+    bool garblesEverything = false;  // but while settled
     int requests = 0;
     int answered = 0, failed = 0, garbled = 0, late = 0;
 
@@ -51,8 +59,15 @@ private:
 
 class Player : public GameTest {
 protected:
+    enum class Start {
+        newInstall,
+        reinstall,  // the server keeps this device's game, well advanced, and the device has nothing
+        advanced,   // the device and the server both have that game, with little gold and one life left
+    };
+
     Player();
 
+    void startAs(Start start);
     // One action and a wait after it, then the record's checks.
     void step();
     // Until the network is sound and the game has come to rest; then there must be one screen, and on it

@@ -6,13 +6,13 @@
 namespace game {
 namespace {
 
-class RandomPlayer : public Player, public testing::WithParamInterface<const char*> {};
+class RandomPlayer : public Player, public testing::WithParamInterface<std::tuple<const char*, int>> {};
 
 TEST_P(RandomPlayer, NeverBreaksTheRecordAndAlwaysComesToRestOnOneScreen) {
-    options.game.device = GetParam();
-    const int stepCount = stress::scaled(300);
+    options.game.device = std::get<0>(GetParam());
+    const int stepCount = stress::scaled(200);
     constexpr int settleEvery = 50;
-    launch();
+    startAs(static_cast<Start>(std::get<1>(GetParam())));
     while (steps < stepCount && !HasFailure()) {
         step();
         if (steps % settleEvery == 0) settle();
@@ -25,7 +25,15 @@ TEST_P(RandomPlayer, NeverBreaksTheRecordAndAlwaysComesToRestOnOneScreen) {
                 taken.c_str(), chaos->requests, chaos->answered, chaos->late, chaos->failed, chaos->garbled);
 }
 
-INSTANTIATE_TEST_SUITE_P(EachDevice, RandomPlayer, testing::Values("simulator", "ios", "android"));
+constexpr std::array<const char*, 3> startNames = {"newInstall", "reinstall", "advanced"};
+
+INSTANTIATE_TEST_SUITE_P(EachDevice, RandomPlayer,
+                         testing::Combine(testing::Values("simulator", "ios", "android"),
+                                          testing::Values(0, 1, 2)),
+                         [](const auto& info) {
+                             return fmt::format("{}_{}", std::get<0>(info.param),
+                                                startNames[std::get<1>(info.param)]);
+                         });
 
 }  // namespace
 }  // namespace game

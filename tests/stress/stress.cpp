@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <map>
 
+#include "protocol/request.h"
 #include "server/locator.h"
 #include "server/mailer.h"
 #include "server/scripts.h"
@@ -183,6 +184,13 @@ std::optional<std::string> LocalServer::answer(const std::string& url, const std
     server::Response response = parts_->scripts.answer(request);
     if (response.status != 200) return std::nullopt;
     return std::move(response.body);
+}
+
+std::optional<protocol::Reply> LocalServer::send(std::string_view statement) {
+    const std::string url =
+        protocol::requestUrl(protocol::scriptAddress("localhost", protocol::accessDatabasePath), statement,
+                             server::loadSettings(SARELUNE_SETTINGS_FILE).lengthCheckMultiplier);
+    return protocol::decodeReply(answer(url).value_or(""));
 }
 
 std::string pathOf(const std::string& url) {

@@ -14,6 +14,8 @@
 #include <string_view>
 #include <vector>
 
+#include "protocol/reply.h"
+
 namespace stress {
 
 // The count for a short run, times SARELUNE_STRESS.
@@ -50,6 +52,8 @@ public:
 
     // The body, or nothing where the server would answer with an error status.
     std::optional<std::string> answer(const std::string& url, const std::string& callerAddress = "127.0.0.1");
+    // As the game sends a statement; nothing when the reply is not one.
+    std::optional<protocol::Reply> send(std::string_view statement);
 
 private:
     struct Parts;
