@@ -55,10 +55,13 @@ TEST_F(RenderTest, ShrinksPicturesSmoothlyAndGoesOnPastBrokenOnes) {
     testing::internal::CaptureStderr();
     newImage(stage(), "stripes.png", {0, 0, 200, 200});
     newImage(stage(), "stripes.png", {0, 200, 50, 50});
-    for (int i = 0; i < 2; ++i) newImage(stage(), {"broken.png", Folder::documents}, {0, 0, 200, 300});
+    for (int i = 0; i < 2; ++i) {
+        newImage(stage(), {"broken.png", Folder::documents}, {0, 0, 200, 300});
+        newImage(stage(), "none.png", {0, 0, 200, 300});
+    }
     const Bitmap shot = engine->screenshot();
-    EXPECT_THAT(testing::internal::GetCapturedStderr(),
-                testing::HasSubstr("Cannot load the picture broken.png\n"));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "Cannot load the picture none.png\nCannot load the picture broken.png\n");
     EXPECT_THAT(shot.at(100, 100), Shows(Color{0.25, 0.25, 0.25}));
     EXPECT_THAT(shot.at(25, 225), Shows(Color{0.25, 0.25, 0.25}));
 }

@@ -50,6 +50,7 @@ Atlas::Shelf& Atlas::shelfFor(int columns, int rows) {
     if (top + shelfHeight > height) {
         batch_.flush();
         stamps_.clear();
+        recent_ = {};
         shelves_.clear();
         top = 0;
     }

@@ -3,6 +3,7 @@
 // for.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
@@ -42,8 +43,13 @@ public:
     // `make` gives the StampImage when the atlas lacks it.
     template <typename Make>
     const Stamp& stamp(const StampKey& key, Make make) {
+        // Effects ask for a few stamps thousands of times a frame, so the last ones found are kept at hand.
+        Recent& recent = recent_[recentSlot(key)];
+        if (recent.stamp && recent.key == key) return *recent.stamp;
         const auto known = stamps_.find(key);
-        return known != stamps_.end() ? known->second : add(key, make());
+        const Stamp& found = known != stamps_.end() ? known->second : add(key, make());
+        recent = {key, &found};
+        return found;
     }
 
     const Sprite& solidWhite();
@@ -64,9 +70,24 @@ private:
     const Stamp& add(const StampKey& key, const StampImage& image);
     Shelf& shelfFor(int columns, int rows);
 
+    struct Recent {
+        StampKey key;
+        const Stamp* stamp = nullptr;  // in stamps_, which keeps its elements in place until it is cleared
+    };
+
+    static constexpr unsigned recentBits = 6;
+
+    // The top bits of the hash, scrambled, because its low bits are mostly the kind.
+    static std::size_t recentSlot(const StampKey& key) {
+        constexpr std::uint64_t scramble = 0x9E3779B97F4A7C15;
+        const std::uint64_t hash = Hash{}(key);
+        return (hash * scramble) >> (64 - recentBits);
+    }
+
     std::unique_ptr<Texture> texture_;
     Batch& batch_;
     std::unordered_map<StampKey, Stamp, Hash> stamps_;
+    std::array<Recent, std::size_t{1} << recentBits> recent_{};
     std::vector<Shelf> shelves_;
 };
 
