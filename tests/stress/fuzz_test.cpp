@@ -14,6 +14,7 @@
 #include "game/state/question_import.h"
 #include "protocol/reply.h"
 #include "protocol/request.h"
+#include "protocol/utf8.h"
 #include "server/allowed_statements.h"
 #include "server/refusal.h"
 #include "server/statement_parser.h"
@@ -125,10 +126,21 @@ TEST(QuestionImportFuzz, EveryImportFileIsRefusedByLineOrBecomesQuestionFiles) {
             EXPECT_THAT(refused.what(), testing::StartsWith("line "));
             return;
         }
+        // The categories file lists each category's file, whose lists run side by side.
         ASSERT_FALSE(files.empty());
-        for (const QuestionFile& file : files) {
-            EXPECT_FALSE(file.name.empty());
-            EXPECT_TRUE(parseJson(file.contents).is_object()) << file.name;
+        const Json categories = parseJson(files.back().contents);
+        ASSERT_EQ(categories["filenames"].size(), files.size() - 1);
+        EXPECT_EQ(categories["texts"].size(), files.size() - 1);
+        for (std::size_t at = 0; at + 1 < files.size(); ++at) {
+            const QuestionFile& file = files[at];
+            EXPECT_EQ(categories["filenames"][at], file.name);
+            EXPECT_TRUE(file.name.ends_with(".json") && file.name.find('/') == std::string::npos)
+                << file.name;
+            const Json lists = parseJson(file.contents);
+            ASSERT_TRUE(lists.is_object()) << file.name;
+            for (const auto& [name, list] : lists.items()) {
+                EXPECT_EQ(list.size(), lists["questions"].size()) << file.name << " " << name;
+            }
         }
     });
 }
@@ -145,7 +157,9 @@ TEST(VerseFuzz, EveryReferenceAndEveryDamagedBookGivesLinesWithinTheRange) {
         if (!reference->endChapter) {
             EXPECT_EQ(lines.size(), std::max(0, reference->endVerse - reference->verse + 1));
         }
-        (void)verseShareText(std::string(input), lines);
+        const std::string shared = verseShareText(std::string(input), lines);
+        EXPECT_LE(shared.size(), 425U);
+        EXPECT_TRUE(!protocol::isValidUtf8(input) || protocol::isValidUtf8(shared)) << shared;
     });
 
     const std::vector<std::string> books = {book.substr(0, 4000), book.substr(book.find("{3:14}"), 3000)};

@@ -137,7 +137,7 @@ void Player::startAs(Start start) {
     played.powerUpsTutorialClicked = {1, 1, 1, 1};
     played.score = 4200;
     played.levels = 12;
-    played.goldCoins = 2;
+    played.goldCoins = between(0, 30);
     played.lives = 1;
     played.makeModuleCurrent(2);
     played.setLevel(3);
@@ -228,9 +228,17 @@ void Player::step() {
     } else if (alert && !alert->buttons.empty() && roll < 75) {
         take("answer alert");
         (void)driver->pressAlertButton(alert->buttons[dice() % alert->buttons.size()]);
-    } else if (roll < 50) {
+    } else if (roll < 45) {
         take("tap");
         tapSomethingShown();
+    } else if (roll < 50) {
+        // As an impatient finger does, before the first tap has been answered.
+        take("taps in a row");
+        const engine::Point point = randomPoint();
+        for (int taps = between(2, 4); taps > 0; --taps) {
+            oneIn(2) ? tapSomethingShown() : driver->tap(point);
+            wait(between(0, 120));
+        }
     } else if (roll < 58) {
         take("tap anywhere");
         driver->tap(randomPoint());
@@ -286,6 +294,8 @@ void expectSoundRecord(const SavedRecord& record, const std::string& place) {
     EXPECT_EQ(record.accuracy, record.allModules_accuracy[slot]) << place;
     EXPECT_EQ(record.questionCounterPerCategory, record.allModules_questionCounterPerCategory[slot]) << place;
     EXPECT_EQ(record.certsEarned, record.allModules_certsEarned[slot]) << place;
+    EXPECT_LE(record.bestFinishedAccuracy, record.allModules_bestFinishedAccuracy[slot]) << place;
+    EXPECT_LE(record.bestFinishedScore, record.allModules_bestFinishedScore[slot]) << place;
 }
 
 void Player::requireSoundRecord(const SavedRecord& record, const std::string& where) {

@@ -14,7 +14,7 @@
 namespace game {
 
 // Gold and lives not below 0, and the mirror of the current module as its slot has it, but for the two best
-// values, which starting over clears in the mirror alone.
+// values, which starting over clears in the mirror alone: those are no higher than the slot's.
 void expectSoundRecord(const SavedRecord& record, const std::string& place);
 
 class ChaosNetwork : public engine::Network {

@@ -75,6 +75,11 @@ std::string newCategoryFilename(const ImportedQuestion& first, const List<std::s
     if (first.category.find_first_of(std::string_view("/\\\0", 3)) != std::string::npos) {
         throw ImportError(first.line, "a category name cannot hold a path separator");
     }
+    // The categories file keeps the name as JSON text, which has no room for other bytes: the file would
+    // then be listed under a name that is not its own.
+    if (!protocol::isValidUtf8(first.category)) {
+        throw ImportError(first.line, "a category name must be UTF-8 text");
+    }
     std::string filename = removeSpaces(lowerCase(first.category)) + ".json";
     if (filename == categoriesFilename || taken.contains(filename)) {
         throw ImportError(first.line,

@@ -57,6 +57,7 @@ TEST(QuestionImport, StopsWithTheLineAndTheReason) {
         {line("Q", "1", "AB"), "ab.json"},
         {line("Q", "1", "Categories"), "categories.json"},
         {line("Q", "1", "../up"), "path separator"},
+        {line("Q", "1", "Caf\xE9"), "UTF-8"},
     };
     for (const auto& faulty : cases) {
         const auto run = [&] { importLines({line("Q", "1", "A b"), faulty.first}); };
