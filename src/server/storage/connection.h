@@ -47,7 +47,7 @@ public:
     Result run(const std::string& sql) { return run(sql, {}); }
 
     // A transaction that writes. Closing the connection rolls it back.
-    void begin() { run(dialect() == Dialect::sqlite ? "BEGIN IMMEDIATE" : "START TRANSACTION"); }
+    virtual void begin() { run(dialect() == Dialect::sqlite ? "BEGIN IMMEDIATE" : "START TRANSACTION"); }
     void commit() { run("COMMIT"); }
 
 protected:

@@ -10,9 +10,12 @@ namespace server {
 namespace {
 
 constexpr int lockWaitMilliseconds = 2000;
-// The cache of 8 MB holds all the pages that one batch of writes changes.
+// Readers read short runs of rows, for which 8 MB of cache is plenty.
 constexpr const char* setUp =
     "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA cache_size = -8000";
+// A write goes down every index of the tables it changes, and with a million players the upper levels of
+// those alone fill more than 8 MB. The one connection that writes keeps them all at hand.
+constexpr const char* writerSetUp = "PRAGMA cache_size = -64000";
 
 protocol::Row currentRow(sqlite3_stmt* statement) {
     protocol::Row row(sqlite3_column_count(statement));
@@ -37,6 +40,12 @@ public:
     }
 
     Dialect dialect() const override { return Dialect::sqlite; }
+
+    void begin() override {
+        if (!isWriter_) check(sqlite3_exec(database_.get(), writerSetUp, nullptr, nullptr, nullptr));
+        isWriter_ = true;
+        Connection::begin();
+    }
 
     Result run(const std::string& sql, const Parameters& parameters) override {
         // A statement that is not reset would keep its lock.
@@ -87,6 +96,7 @@ private:
     }
 
     Owned<sqlite3, sqlite3_close> database_;
+    bool isWriter_ = false;
     std::unordered_map<std::string, Owned<sqlite3_stmt, sqlite3_finalize>> statements_;
 };
 
