@@ -46,6 +46,28 @@ TEST_F(RenderTest, DrawsEachKindOfShapeWithSmoothEdges) {
     }
 }
 
+TEST_F(RenderTest, TurnsAndScalesWhatItDrawsWithTheGroupsAroundIt) {
+    const Object diamond = newRect(stage(), {140, 100, 40, 40});
+    diamond.setAnchor(middle);
+    diamond.setRotation(45);
+    const Group grown = newGroup();
+    grown.setPosition({60, 250});
+    grown.setScale(3);
+    newCircle(grown, {}, 5);
+    const Group turned = newGroup();
+    turned.setPosition({100, 200});
+    turned.setRotation(90);
+    newLine(turned, {}, {30, 0}, 4).setFill(red);
+
+    const std::pair<Point, Color> expected[] = {{{186, 120}, white}, {{143, 103}, black}, {{160, 96}, white},
+                                                {{72, 250}, white},  {{78, 250}, black},  {{100, 225}, red},
+                                                {{115, 200}, black}, {{100, 233}, black}};
+    const Bitmap shot = engine->screenshot();
+    for (const auto& [point, color] : expected) {
+        EXPECT_THAT(shot.at(point.x, point.y), Shows(color)) << point.x << ", " << point.y;
+    }
+}
+
 TEST_F(RenderTest, ShrinksPicturesSmoothlyAndGoesOnPastBrokenOnes) {
     addStripes("stripes.png", 800);
     ASSERT_TRUE(replaceFile({"broken.png", Folder::documents}, "\x89PNG\r\n\x1a\n but nothing of a picture"));
