@@ -57,6 +57,14 @@ TEST_F(FilesTest, AWriteInTheBackgroundIsWhatTheGameReadsAndAnExitLeavesItOnTheD
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(onDisk), {}), "last");
 }
 
+TEST(WebAddressTest, OnlyPagesAndMailGoToTheDesktopsOpener) {
+    for (const char* url : {"https://example.org/terms", "http://example.org", "mailto:help@example.org"})
+        EXPECT_TRUE(isWebAddress(url)) << url;
+    for (const char* url : {"", "file:///etc/passwd", "/usr/bin/xterm", "javascript:alert(1)", "example.org",
+                            "ftp://example.org", " https://example.org"})
+        EXPECT_FALSE(isWebAddress(url)) << url;
+}
+
 TEST_F(FilesTest, TheDeviceIdIsRandomAndKept) {
     const std::string id = keptDeviceId(folder / "a");
     EXPECT_EQ(keptDeviceId(folder / "a"), id);

@@ -55,6 +55,10 @@ std::string keptDeviceId(const fs::path& folder) {
     return id;
 }
 
+bool isWebAddress(const std::string& url) {
+    return url.starts_with("https://") || url.starts_with("http://") || url.starts_with("mailto:");
+}
+
 fs::path userDataFolder() {
     const fs::path chosen = environmentValue("XDG_DATA_HOME");
     return chosen.is_absolute() ? chosen : fs::path(environmentValue("HOME")) / ".local/share";

@@ -14,6 +14,9 @@ DeviceInfo deviceProfile(const std::string& name);
 // The id that is kept in this folder; a random one is made at the first call.
 std::string keptDeviceId(const std::filesystem::path& folder);
 
+// Whether the desktop's opener may be given this: it would as readily open a local file or start a program.
+bool isWebAddress(const std::string& url);
+
 // Where the user's programs keep their data.
 std::filesystem::path userDataFolder();
 

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/platform/device.h"
 #include "engine/platform/sdl_renderer.h"
 
 namespace engine {
@@ -105,10 +106,8 @@ void Window::equip(EngineSetup& setup) const {
     setup.openRenderer = [renderer = renderer_] { return renderer; };
     setup.setIdleTimer = [](bool on) { on ? SDL_EnableScreenSaver() : SDL_DisableScreenSaver(); };
     setup.openWebPage = [](const std::string& url) {
-        // The desktop's opener would as readily open a local file or start a program.
-        const bool isPage =
-            url.starts_with("https://") || url.starts_with("http://") || url.starts_with("mailto:");
-        if (!isPage || SDL_OpenURL(url.c_str()) != 0) std::fprintf(stderr, "Cannot open %s\n", url.c_str());
+        if (!isWebAddress(url) || SDL_OpenURL(url.c_str()) != 0)
+            std::fprintf(stderr, "Cannot open %s\n", url.c_str());
     };
 }
 
