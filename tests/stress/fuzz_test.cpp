@@ -18,6 +18,7 @@
 #include "server/allowed_statements.h"
 #include "server/refusal.h"
 #include "server/statement_parser.h"
+#include "stress/player.h"
 #include "stress/stress.h"
 #include "support/game_test.h"
 #include "support/sample_statements.h"
@@ -82,6 +83,35 @@ TEST_F(SavedRecordFuzz, EveryDamagedRecordLoadsIntoOneThatSavesAndLoadsUnchanged
         writeDocument("game.json", encodeRecord(loaded));
         loadGame();
         EXPECT_TRUE(G == loaded) << "saved as " << encodeRecord(loaded) << "\nloaded as " << encodeRecord(G);
+    });
+}
+
+// The same damage, but each record begins a game of its own, which must come to rest on one screen that
+// answers a touch.
+class StartFuzz : public Player {};
+
+TEST_F(StartFuzz, EveryDamagedRecordStartsAGameThatCanBePlayed) {
+    launch();
+    SavedRecord played = G;
+    played.agreeToTerms = "yes";
+    played.seenIntro = 1;
+    played.shownTutorial = 1;
+    played.makeModuleCurrent(4);
+    played.setLevel(6);
+    played.setQuestionCounters({0, 9, 1, 3, 1, 1});
+    played.setNumberOfQuestionsAnswered(11);
+    played.levels = 14;
+    const std::vector<std::string> samples = {encodeRecord(played), R"({"businessModel": 6, "level": 20})",
+                                              R"({"businessModel": 10, "level": 4, "levels": 9})"};
+    stress::fuzz(samples, stress::scaled(25), [&](std::string_view input) {
+        quit();
+        chaos->forgetRequests();
+        writeDocument("game.json", std::string(input));
+        launch();
+        wait(6000);
+        EXPECT_GE(G.goldCoins, 0);
+        EXPECT_GE(G.lives, 0);
+        settle();
     });
 }
 

@@ -228,9 +228,15 @@ void Player::step() {
     } else if (alert && !alert->buttons.empty() && roll < 75) {
         take("answer alert");
         (void)driver->pressAlertButton(alert->buttons[dice() % alert->buttons.size()]);
-    } else if (roll < 45) {
+    } else if (roll < 30) {
         take("tap");
         tapSomethingShown();
+    } else if (roll < 45) {
+        // A player mostly goes on.
+        take("go on");
+        const bool wentOn = driver->tapText("Play!") || driver->tapImage("continue.png") ||
+                            driver->tapText("SPIN") || driver->tapText("Accept");
+        if (!wentOn) tapSomethingShown();
     } else if (roll < 50) {
         // As an impatient finger does, before the first tap has been answered.
         take("taps in a row");
@@ -278,6 +284,7 @@ void Player::step() {
                         std::ranges::count_if(groups, [](Group group) { return static_cast<bool>(group); })),
                     driver->texts().size(), chaos->waiting());
     }
+    ++screensSeen[V.currentScreen];
     requireSoundRecords();
 }
 

@@ -81,7 +81,8 @@ protected:
     std::shared_ptr<ChaosNetwork> chaos;
     std::mt19937 dice;
     int steps = 0;
-    std::map<std::string, int> actions;  // how often each was taken
+    std::map<std::string, int> actions;      // how often each was taken
+    std::map<std::string, int> screensSeen;  // after how many steps each was up
 
 private:
     void tapSomethingShown();

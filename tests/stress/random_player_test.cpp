@@ -10,6 +10,12 @@ class RandomPlayer : public Player, public testing::WithParamInterface<std::tupl
 
 TEST_P(RandomPlayer, NeverBreaksTheRecordAndAlwaysComesToRestOnOneScreen) {
     options.game.device = std::get<0>(GetParam());
+    // A phone with a notch, and a tablet.
+    if (options.game.device == "ios") {
+        options.game.size = {390, 844};
+        options.game.notch = 47;
+    }
+    if (options.game.device == "android") options.game.size = {768, 1024};
     const int stepCount = stress::scaled(200);
     constexpr int settleEvery = 50;
     startAs(static_cast<Start>(std::get<1>(GetParam())));
@@ -21,8 +27,11 @@ TEST_P(RandomPlayer, NeverBreaksTheRecordAndAlwaysComesToRestOnOneScreen) {
 
     std::string taken;
     for (const auto& [action, times] : actions) taken += fmt::format(" {} {},", action, times);
-    std::printf("%d steps:%s %d requests: %d answered, %d late, %d failed, %d garbled\n", steps,
-                taken.c_str(), chaos->requests, chaos->answered, chaos->late, chaos->failed, chaos->garbled);
+    std::string seen;
+    for (const auto& [screen, times] : screensSeen) seen += fmt::format(" {} {},", screen, times);
+    std::printf("%d steps:%s\nscreens:%s\n%d requests: %d answered, %d late, %d failed, %d garbled\n", steps,
+                taken.c_str(), seen.c_str(), chaos->requests, chaos->answered, chaos->late, chaos->failed,
+                chaos->garbled);
 }
 
 constexpr std::array<const char*, 3> startNames = {"newInstall", "reinstall", "advanced"};
