@@ -19,14 +19,13 @@ using Milliseconds = std::chrono::duration<double, std::milli>;
 // After a stall the game goes on from where it was, and does not rush through what it missed.
 constexpr double longestStep = 250;
 
-Size sizeForDesktop() {
-    constexpr Size preferred{450, 800};
-    constexpr int roomForTitleBar = 48;
+// As large as it can be up to `wanted`, in the same proportions.
+Size fittedToDesktop(Size wanted, int roomForTitleBar) {
     SDL_Rect desktop{};
-    if (SDL_GetDisplayUsableBounds(0, &desktop) != 0) return preferred;
+    if (SDL_GetDisplayUsableBounds(0, &desktop) != 0) return wanted;
     const double factor =
-        std::min({1.0, desktop.w / preferred.width, (desktop.h - roomForTitleBar) / preferred.height});
-    return {std::floor(preferred.width * factor), std::floor(preferred.height * factor)};
+        std::min({1.0, desktop.w / wanted.width, (desktop.h - roomForTitleBar) / wanted.height});
+    return {std::floor(wanted.width * factor), std::floor(wanted.height * factor)};
 }
 
 std::string nameOf(SDL_Keycode key) {
@@ -96,8 +95,12 @@ Window::Window(const std::string& title, std::optional<Size> size) {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     startVideo(Display::desktop);
-    size_ = size ? *size : sizeForDesktop();
-    renderer_ = std::make_shared<SdlRenderer>(Display::desktop, size_, title);
+    // Without a size the screen is the window, and leaves room for a title bar. A screen of a given size is
+    // drawn smaller when it would not fit the desktop at all.
+    constexpr Size preferred{450, 800};
+    constexpr int roomForTitleBar = 48;
+    size_ = size ? *size : fittedToDesktop(preferred, roomForTitleBar);
+    renderer_ = std::make_shared<SdlRenderer>(Display::desktop, fittedToDesktop(size_, 0), title);
     SDL_EnableScreenSaver();
 }
 

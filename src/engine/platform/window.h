@@ -14,8 +14,8 @@ class SdlRenderer;
 
 class Window {
 public:
-    // Without a size it is 450 x 800, or less if the desktop is smaller. Throws std::runtime_error when there
-    // is no display.
+    // The screen is `size`, or without one 450 x 800, or less if the desktop is smaller. Throws
+    // std::runtime_error when there is no display.
     Window(const std::string& title, std::optional<Size> size);
 
     // Fills in the screen, the renderer and what else the desktop provides.
@@ -25,7 +25,7 @@ public:
     void run(Engine& engine) const;
 
 private:
-    Size size_;
+    Size size_;  // of the screen, which the window may show smaller
     std::shared_ptr<SdlRenderer> renderer_;
 };
 
