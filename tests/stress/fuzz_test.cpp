@@ -64,14 +64,21 @@ TEST_F(SavedRecordFuzz, EveryDamagedRecordLoadsIntoOneThatSavesAndLoadsUnchanged
     played.doTheseParamsAfterFinishedData = StoredCommand{"updateMainGameVariables"};
     played.unknownMembers["fromALaterVersion"] = R"({"kept":[1,"two"]})";
     const std::vector<std::string> samples = {
-        encodeRecord(G), encodeRecord(played), R"({"score": 10, "level": 3})",
+        encodeRecord(G),
+        encodeRecord(played),
+        R"({"score": 10, "level": 3})",
         R"({"score": "250", "accuracy": "66.6", "currentQuestionsModule": "GENESIS_",
             "achievementLabels": ["a", "b", "c", "d", "e", "f", "g", "Food & Wine"]})",
-        R"({"businessModel": 6, "lives": 3, "level": 20, "questionCounterPerCategory": [0, 2, 101, 2, 2, 2]})"};
+        R"({"businessModel": 6, "lives": 3, "level": 20, "questionCounterPerCategory": [0, 2, 101, 2, 2, 2]})",
+        R"({"appsflyerData": [{"af_status": "Organic", "is_first_launch": true}, {"media_source": "x"}]})"};
 
     stress::fuzz(samples, stress::scaled(400), [&](std::string_view input) {
+        // The attribution file is read with the record.
         writeDocument("game.json", std::string(input));
+        writeDocument("attrib.json", std::string(input));
         loadGame();
+        EXPECT_LE(A.appsflyerData.size(), 2U);
+        EXPECT_TRUE(parseJson(encodeAttributionEvents(A)).is_array());
         const SavedRecord loaded = G;
         // A damaged file may leave the mirror and the slot apart, as a hand may: the loader keeps both.
         EXPECT_GE(loaded.goldCoins, 0);

@@ -271,6 +271,11 @@ void Player::step() {
     } else if (roll < 80) {
         take("network comes or goes");
         chaos->connected = !chaos->connected;
+    } else if (roll < 82) {
+        // Its owner sets the device's clock, forwards or back.
+        take("clock set");
+        driver->setDate(
+            {between(2024, 2028), between(1, 12), between(1, 28), between(0, 23), between(0, 59)});
     } else {
         take("wait");
     }
