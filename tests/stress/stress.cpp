@@ -74,8 +74,10 @@ std::string_view currentInput;
 std::string decoded(std::string_view encoded) {
     std::string text;
     for (std::size_t at = 0; at < encoded.size(); ++at) {
-        if (encoded[at] == '%' && at + 2 < encoded.size() && std::isxdigit(encoded[at + 1]) != 0 &&
-            std::isxdigit(encoded[at + 2]) != 0) {
+        const auto isHex = [&](std::size_t place) {
+            return place < encoded.size() && std::isxdigit(static_cast<unsigned char>(encoded[place])) != 0;
+        };
+        if (encoded[at] == '%' && isHex(at + 1) && isHex(at + 2)) {
             text += static_cast<char>(std::stoi(std::string(encoded.substr(at + 1, 2)), nullptr, 16));
             at += 2;
         } else {
