@@ -90,6 +90,15 @@ TEST_F(AudioTest, ASoundPlaysAtItsChannelsVolumeAndThenFreesIt) {
     EXPECT_EQ(firstFreeChannel(), 1);
 }
 
+// Sounds are decoded on a thread of their own once loaded; one played before that is decoded at once.
+TEST_F(AudioTest, ASoundSoundsTheSameWhetherItWasMadeReadyAheadOrNot) {
+    const Sound early = loadSound("left.mp3");
+    EXPECT_THAT(listen(300), near(0, 0));
+    playOnChannel(1, early);
+    playOnChannel(2, loadSound("right.mp3"));
+    EXPECT_THAT(listen(100), near(1, 1));
+}
+
 TEST_F(AudioTest, LoopingStreamsCrossFade) {
     streamOnChannel(1, "left.mp3", {.loop = true});
     EXPECT_THAT(listen(2250), near(1, 0));

@@ -7,8 +7,13 @@
 #include <unistd.h>
 
 #include <array>
+#include <condition_variable>
 #include <cstdio>
 #include <map>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <utility>
 
 #include "engine/audio.h"
 #include "engine/sound/decoder.h"
@@ -20,13 +25,84 @@ namespace {
 constexpr int piecesPerSecond = 10;
 constexpr int piecesAhead = 10;
 
-ALuint newBuffer(const Decoder& decoder, const std::vector<std::int16_t>& samples) {
+ALuint newBuffer(bool stereo, int sampleRate, const std::vector<std::int16_t>& samples) {
     ALuint buffer = 0;
     alGenBuffers(1, &buffer);
-    alBufferData(buffer, decoder.isStereo() ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, samples.data(),
-                 static_cast<ALsizei>(samples.size() * sizeof(std::int16_t)), decoder.sampleRate());
+    alBufferData(buffer, stereo ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, samples.data(),
+                 static_cast<ALsizei>(samples.size() * sizeof(std::int16_t)), sampleRate);
     return buffer;
 }
+
+ALuint newBuffer(const Decoder& decoder, const std::vector<std::int16_t>& samples) {
+    return newBuffer(decoder.isStereo(), decoder.sampleRate(), samples);
+}
+
+struct DecodedSound {
+    bool stereo = false;
+    int sampleRate = 0;
+    std::vector<std::int16_t> samples;  // none for a file that cannot be decoded
+};
+
+DecodedSound decode(const std::filesystem::path& path) {
+    const auto decoder = Decoder::open(path);
+    if (!decoder) return {};
+    return {decoder->isStereo(), decoder->sampleRate(), decoder->readAll()};
+}
+
+// Decodes the sounds that the game has loaded on a thread of its own, so that no frame waits for one.
+class SoundLoader {
+public:
+    SoundLoader() : thread_([this](std::stop_token stop) { decodeQueued(stop); }) {}
+    ~SoundLoader() {
+        thread_.request_stop();
+        waiting_.notify_all();
+    }
+    SoundLoader(const SoundLoader&) = delete;
+    SoundLoader& operator=(const SoundLoader&) = delete;
+
+    void add(const SoundFile& file) {
+        const std::scoped_lock lock(mutex_);
+        if (!queued_.contains(file.name) && !decoded_.contains(file.name)) queued_[file.name] = file.path;
+        waiting_.notify_all();
+    }
+
+    // The sound, decoded here if it has not been yet.
+    DecodedSound take(const SoundFile& file) {
+        std::unique_lock lock(mutex_);
+        queued_.erase(file.name);
+        waiting_.wait(lock, [&] { return working_ != file.name; });
+        if (auto found = decoded_.extract(file.name)) return std::move(found.mapped());
+        lock.unlock();
+        return decode(file.path);
+    }
+
+    std::map<std::string, DecodedSound> takeDecoded() {
+        const std::scoped_lock lock(mutex_);
+        return std::exchange(decoded_, {});
+    }
+
+private:
+    void decodeQueued(std::stop_token stop) {
+        std::unique_lock lock(mutex_);
+        while (waiting_.wait(lock, stop, [&] { return !queued_.empty(); })) {
+            auto next = queued_.extract(queued_.begin());
+            working_ = next.key();
+            lock.unlock();
+            DecodedSound sound = decode(next.mapped());
+            lock.lock();
+            decoded_[next.key()] = std::move(sound);
+            working_.reset();
+            waiting_.notify_all();
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable_any waiting_;
+    std::map<std::string, std::filesystem::path> queued_;
+    std::map<std::string, DecodedSound> decoded_;
+    std::optional<std::string> working_;
+    std::jthread thread_;  // last, so that it starts after the rest
+};
 
 int property(ALuint source, ALenum name) {
     ALint value = 0;
@@ -106,12 +182,13 @@ public:
         alcCloseDevice(device_);
     }
 
+    void prepare(const SoundFile& file) override {
+        if (!sounds_.contains(file.name)) loader_.add(file);
+    }
+
     void play(int channel, const SoundFile& file) override {
-        ALuint& buffer = sounds_[file.name];
-        if (const auto decoder = buffer == 0 ? Decoder::open(file.path) : nullptr) {
-            buffer = newBuffer(*decoder, decoder->readAll());
-        }
-        alSourcei(voiceOf(channel).source, AL_BUFFER, static_cast<ALint>(buffer));
+        if (!sounds_.contains(file.name)) keep(file.name, loader_.take(file));
+        alSourcei(voiceOf(channel).source, AL_BUFFER, static_cast<ALint>(sounds_[file.name]));
         alSourcePlay(voiceOf(channel).source);
     }
 
@@ -138,18 +215,26 @@ public:
     }
 
     void update() override {
+        for (auto& [name, sound] : loader_.takeDecoded()) keep(name, sound);
         for (Voice& voice : voices_) {
             if (voice.streams) voice.feed();
         }
     }
 
 private:
+    void keep(const std::string& name, const DecodedSound& sound) {
+        ALuint& buffer = sounds_[name];
+        if (buffer == 0 && !sound.samples.empty())
+            buffer = newBuffer(sound.stereo, sound.sampleRate, sound.samples);
+    }
+
     Voice& voiceOf(int channel) { return voices_[channel - 1]; }
 
     ALCdevice* device_;
     ALCcontext* context_;
     std::array<Voice, channelCount> voices_;
-    std::map<std::string, ALuint> sounds_;  // decoded when first played
+    std::map<std::string, ALuint> sounds_;  // decoded by the loader, or when first played
+    SoundLoader loader_;
 };
 
 // Each sound system that OpenAL tries in vain complains on standard error, at length.

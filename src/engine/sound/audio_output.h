@@ -17,6 +17,8 @@ class AudioOutput {
 public:
     virtual ~AudioOutput() = default;
 
+    // A sound that will be played, and may be made ready ahead of its first play.
+    virtual void prepare(const SoundFile& /*file*/) {}
     virtual void play(int /*channel*/, const SoundFile& /*file*/) {}
     virtual void stream(int /*channel*/, const SoundFile& /*file*/, bool /*loop*/) {}
     virtual void stop(int /*channel*/) {}

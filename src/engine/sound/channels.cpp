@@ -15,7 +15,7 @@ double Channels::Fade::levelAt(double now) const {
     return now >= start + time ? to : from + (to - from) * (now - start) / time;
 }
 
-Handle Channels::load(const std::string& file) {
+Handle Channels::note(const std::string& file) {
     const auto [entry, isNew] = soundsByFile_.try_emplace(file);
     if (isNew) {
         LoadedSound& sound = sounds_.add();
@@ -24,6 +24,14 @@ Handle Channels::load(const std::string& file) {
         if (!files_.exists(file)) warnings_.cannotLoad("sound", file);
     }
     return entry->second;
+}
+
+Handle Channels::load(const std::string& file) {
+    const Handle sound = note(file);
+    if (const LoadedSound* loaded = sounds_.find(sound); loaded && files_.exists(file)) {
+        output_->prepare(loaded->file);
+    }
+    return sound;
 }
 
 const SoundFile* Channels::playable(Handle sound) {
@@ -51,7 +59,7 @@ void Channels::play(int number, Handle sound, double now) {
 
 void Channels::stream(int number, const std::string& file, StreamOptions options, double now) {
     stop(number);
-    const SoundFile* music = playable(load(file));
+    const SoundFile* music = playable(note(file));
     if (!exists(number) || !music) return;
     Channel& channel = channels_[number];
     channel.streams = true;

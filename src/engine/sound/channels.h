@@ -19,7 +19,8 @@ class Channels {
 public:
     Channels(std::shared_ptr<AudioOutput> output, const FileStore& files, Warnings& warnings);
 
-    // Only notes the file: it is opened when it is first played, which keeps the start of a game short.
+    // Notes the file, and lets the output make it ready while the game goes on: the start of a game stays
+    // short, and a first play has nothing to wait for.
     Handle load(const std::string& file);
 
     void play(int number, Handle sound, double now);
@@ -60,6 +61,7 @@ private:
     };
 
     static bool exists(int number) { return number >= 1 && number <= channelCount; }
+    Handle note(const std::string& file);
     // Null when the sound cannot be played.
     const SoundFile* playable(Handle sound);
     void applyGain(int number, double now);
