@@ -157,8 +157,9 @@ void Player::startAs(Start start) {
     played.setQuestionCounters(counters);
     played.setLevel(11);
     played.setNumberOfQuestionsAnswered(answered);
-    played.setNumberOfQuestionsAnsweredRight(answered * 4 / 5);
-    played.setAccuracy(percentOf(answered * 4 / 5, answered));
+    const int right = answered * 4 / 5;
+    played.setNumberOfQuestionsAnsweredRight(right);
+    played.setAccuracy(percentOf(right, answered));
     played.setCertsEarned("YNNNNN");
 
     using protocol::literal;
