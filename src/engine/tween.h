@@ -28,7 +28,9 @@ struct TweenOptions {
     double delay = 0;
     double time = 0;
     Easing easing = Easing::linear;
-    int iterations = 1;  // each begins at the start values again
+    // Each begins at the start values again; the rounds of an endless tween follow on from one another, so
+    // that a turn by 900 degrees goes on turning rather than jumping back.
+    int iterations = 1;
     std::optional<double> x;
     std::optional<double> y;
     std::optional<double> width;

@@ -4,6 +4,7 @@ namespace engine {
 namespace {
 
 using TimeTest = EngineTest;
+using testing::DoubleNear;
 using testing::ElementsAre;
 
 TEST_F(TimeTest, TimersFireInTheOrderDueAndThenInTheOrderSet) {
@@ -80,12 +81,32 @@ TEST_F(TimeTest, EasingsAndRepeats) {
                           {Easing::thereAndBack, 1, 500, 0},
                           {Easing::linear, 2, 125, 16},
                           {Easing::linear, 2, 225, 64},
-                          {Easing::linear, forever, 100'025, 16}}) {
+                          {Easing::linear, forever, 100'025, 64'016},
+                          {Easing::thereAndBack, forever, 100'050, 64}}) {
         const Object object = newGroup();
         tween(object, {.time = 100, .easing = c.easing, .iterations = c.iterations, .x = 64});
         wait(c.time);
         EXPECT_NEAR(object.x(), c.x, 1e-6) << "at " << c.time;
     }
+}
+
+TEST_F(TimeTest, AnEndlessTurnGoesOnFromWhereEachRoundEnds) {
+    const Object backdrop = newGroup();
+    backdrop.setRotation(10);
+    const Tween turn = tween(backdrop, {.time = 300'000, .iterations = forever, .rotation = -890});
+    std::vector<double> seen;
+    for (const double at : {299'999.0, 300'001.0, 599'999.0, 600'001.0, 900'000.0}) {
+        after(at, [&] { seen.push_back(backdrop.rotation()); });
+    }
+    after(900'000, [&] { turn.cancel(); });
+    wait(1'000'000);
+
+    const double perMillisecond = -900.0 / 300'000;
+    EXPECT_THAT(seen, ElementsAre(DoubleNear(10 - 900 - perMillisecond, 1e-6),
+                                  DoubleNear(10 - 900 + perMillisecond, 1e-6),
+                                  DoubleNear(10 - 1800 - perMillisecond, 1e-6),
+                                  DoubleNear(10 - 1800 + perMillisecond, 1e-6), DoubleNear(10 - 2700, 1e-6)));
+    EXPECT_NEAR(backdrop.rotation(), 10 - 2700, 1e-6) << "a cancelled turn stays where it is";
 }
 
 TEST_F(TimeTest, ATweenStartsFromWhereItsDelayFindsTheObjectAndStopsWhereItIsCancelled) {

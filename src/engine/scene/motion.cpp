@@ -32,16 +32,22 @@ void Motion::apply(Pose& pose, double now) const {
     const double rounds = (now - startTime) / duration;
     if (duration <= 0 || (iterations != forever && rounds >= iterations)) return applyEnd(pose);
 
-    const double share = ease(easing, rounds < 1 ? rounds : rounds - std::floor(rounds));
+    const double done = rounds < 1 ? 0 : std::floor(rounds);
+    const double share = ease(easing, rounds - done);
+    // An endless motion goes on from where its last round ended, so that a turn by any angle never jumps.
+    const double roundsBehind = iterations == forever ? done : 0;
     for (const Track& track : std::span(tracks.data(), trackCount)) {
-        pose.*track.value = track.from + (track.to - track.from) * share;
+        const double step = endOf(track) - track.from;
+        pose.*track.value = track.from + roundsBehind * step + (track.to - track.from) * share;
     }
 }
 
 void Motion::applyEnd(Pose& pose) const {
-    for (const Track& track : std::span(tracks.data(), trackCount)) {
-        pose.*track.value = easing == Easing::thereAndBack ? track.from : track.to;
-    }
+    for (const Track& track : std::span(tracks.data(), trackCount)) pose.*track.value = endOf(track);
+}
+
+double Motion::endOf(const Track& track) const {
+    return easing == Easing::thereAndBack ? track.from : track.to;
 }
 
 }  // namespace engine

@@ -37,13 +37,15 @@ struct Motion {
     void begin(const Pose& pose, double now);
     void apply(Pose& pose, double now) const;
     void applyEnd(Pose& pose) const;
+    // Where one round leaves the value.
+    double endOf(const Track& track) const;
 
     Handle handle;
     Node* node = nullptr;
     Motion* next = nullptr;  // of the same node; where two change one value, the later has the last word
     bool running = false;
     Easing easing = Easing::linear;
-    int iterations = 1;
+    int iterations = 1;  // an endless motion's rounds follow on from one another; the others start again
     int trackCount = 0;
     double startTime = 0;
     double duration = 0;  // of one iteration
