@@ -31,7 +31,7 @@ struct Rankings {
 
     RankingTable DB_rankList;
     RankingFlag gettingRanking = RankingFlag::unset;
-    int receivedRankPlayersAndGetRange = 0;  // empty window replies in a row
+    int receivedRankPlayersAndGetRange = 0;  // empty ranking replies in a row
     std::string questionModuleAtRankingRequest;
     engine::Timer topPlayerRetry;
 };

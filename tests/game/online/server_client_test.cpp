@@ -396,6 +396,32 @@ TEST_F(ServerClient, ARankingOfAnotherModuleAddsNothingAndEmptyWindowsEndTheAski
     EXPECT_EQ(open(rankWindow), 0);
 }
 
+TEST_F(ServerClient, AModuleWithNobodyRankedIsAskedForAsOftenAsTheWindowAndThenShownEmpty) {
+    launchWithRow();
+    send(Command::updateMainGameVariables);
+    answer(wholeUpdate, done(), 220);
+    progressAndRankingScreen();
+    int asked = 0;
+    for (int step = 0; step < 200; ++step) {
+        if (open(topRank) > 0) {
+            answer(topRank, noRow("rank"), 0);
+            ++asked;
+        }
+        wait(50);
+    }
+    EXPECT_EQ(asked, V.maxDBqueriesForRankings);
+    EXPECT_EQ(open(topRank) + open(rankWindow), 0);
+    EXPECT_TRUE(showsText("Level & Accuracy"));
+    EXPECT_FALSE(showsImage("thinking.png")) << "the screen has stopped waiting";
+
+    // The next refresh asks afresh, and finds the first player.
+    send(Command::updateMainGameVariables);
+    answer(wholeUpdate, done(), 220);
+    answer(topRank, noRow("rank"), 370);
+    answer(topRank, ranks(1, 1, 0), 120);
+    EXPECT_EQ(open(rankWindow), 1);
+}
+
 // Finishers
 
 TEST_F(ServerClient, AFinishersReportGoesFirstAtEachStartUntilItIsConfirmed) {

@@ -53,7 +53,10 @@ void L_gotTopPlayer(const Reply& reply, const std::string& module) {
     // However many refreshes found the ranking empty, one goes on asking.
     V.topPlayerRetry.cancel();
     if (!hasRecord(reply)) {
-        V.topPlayerRetry = followUp(Command::getTopPlayerFromCronRank, retryDelay);
+        // A module that nobody has played yet has no one ranked first; the progress screen then stops
+        // waiting as it does for the window.
+        if (++V.receivedRankPlayersAndGetRange < V.maxDBqueriesForRankings)
+            V.topPlayerRetry = followUp(Command::getTopPlayerFromCronRank, retryDelay);
     } else if (module != G.currentQuestionsModule) {
         V.gettingRanking = RankingFlag::unset;
     } else {

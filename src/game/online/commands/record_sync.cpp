@@ -138,7 +138,11 @@ void settle(const Errands& done) {
 }  // namespace
 
 Request updateMainGameVariables() {
-    if (G.isConnected()) V.gettingRanking = RankingFlag::preparingforbusy;
+    if (G.isConnected()) {
+        V.gettingRanking = RankingFlag::preparingforbusy;
+        // A new refresh begins, however many empty replies the last one had.
+        V.receivedRankPlayersAndGetRange = 0;
+    }
     const auto onReply = [errands = errandsNow()](const Reply& reply) {
         if (!reply.resultPresent()) return;
         if (G.hasServerId()) {
