@@ -88,6 +88,8 @@ void storeGameCenterPlayer(const services::GameCenterReply& reply) {
 
 void initIOSgameCenter(Action goNext) {
     if (!gameCenterSignInIsDue()) {
+        // A restart after the sign-in of this process has had its answer or its time has none to wait for.
+        if (processFlags.gameCenterWaitIsOver) V.gameCenterSignedIn = true;
         goNext();
         return;
     }
@@ -95,6 +97,7 @@ void initIOSgameCenter(Action goNext) {
 
     // The answer and the time-out may both come; the first goes on.
     const auto goOnOnce = [pending = std::make_shared<Action>(std::move(goNext))] {
+        processFlags.gameCenterWaitIsOver = true;
         if (const Action next = std::exchange(*pending, nullptr)) next();
     };
     processFlags.services.gameCenter->signIn([goOnOnce](const services::GameCenterReply& reply) {

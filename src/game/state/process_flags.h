@@ -23,7 +23,8 @@ struct FrameFlags {
     bool systemListenersRun = false;
     bool noGameFileToLoadYet = false;  // some load found no record: a fresh install
     bool gameCenterLoggedInAlready = false;
-    bool notReportedYet = false;  // despite its name, set once a page has been reported
+    bool gameCenterWaitIsOver = false;  // that sign-in has answered, or its time is up
+    bool notReportedYet = false;        // despite its name, set once a page has been reported
     bool adTest = false;
 
     int goldStillOwed = 0;  // accepted payments whose coins have not left yet

@@ -134,6 +134,22 @@ TEST_F(ServerClient, OnIosTheGameCenterIdIsTriedUnlessItIsNone) {
     EXPECT_EQ(open(createRow), 1);
 }
 
+TEST_F(ServerClient, OnIosTheRecordAfterADeletionIsCreatedWithoutWaitingForTheSignInAgain) {
+    options.game.device = "ios";
+    launchWithRow([](SavedRecord& record) { record.iOSplayerID = ""; });
+    pressAlert("Sign In");
+    wait(100);
+    send(Command::deleteAccount);
+    answer("DELETE", done(), 3000);
+    ASSERT_EQ(savedRecord().DB_id, "0");
+
+    send(Command::getDB_id);
+    answer(findByDevice, noRow("id"), 0);
+    int waited = 0;
+    for (; waited < 20000 && open(createRow) == 0; waited += 10) wait(10);
+    EXPECT_LT(waited, 100) << "createRecord went out after " << waited << " ms";
+}
+
 TEST_F(ServerClient, AnotherDevicesRowIsOfferedBackEvenAfterACreationHasFailed) {
     launchToTitle([](SavedRecord& record) { record.score = 10; });
     send(Command::findIDfromIOSplayerID);
