@@ -77,6 +77,12 @@ void giveUpConnecting() {
     runOnce(callbacks().LOGINFAILED);
 }
 
+// A network that never answers has failed too, and the button that started the login works again.
+void L_loginTimedOut() {
+    L_nowRemoveG_pleaseWait();
+    runOnce(callbacks().LOGINFAILED);
+}
+
 void onLoginFailed() {
     if (callbacks().LOGINFAILED) go2(1, titleScreen);
     giveUpConnecting();
@@ -170,7 +176,7 @@ void initFacebook() { network().start(facebookListener); }
 
 void loginToFacebook(Action listener, Action loginFailedListener) {
     showPleaseWait("Please wait...");
-    after(longestPleaseWait, V.G_pleaseWait, L_nowRemoveG_pleaseWait);
+    after(longestPleaseWait, V.G_pleaseWait, L_loginTimedOut);
 
     if (G.auth_type.empty()) {
         ++G.fbLoginAttempts;

@@ -302,6 +302,9 @@ TEST_F(Social, TheOverlayComesDownWhateverGoesWrong) {
 
     tapText("Connect via Facebook");
     expectUsableScreenAfter(20100);
+    const std::size_t logins = social->logins.size();
+    tapText("Connect via Facebook");
+    EXPECT_EQ(social->logins.size(), logins + 1) << "the button works again after the time-out";
     social->send({.type = Type::session, .phase = "loginCancelled"});
     waitForScreen("titleScreen");
     EXPECT_FALSE(G.isConnected());
