@@ -1,3 +1,4 @@
+#include "engine/timer.h"
 #include "services/desktop/stand_ins.h"
 
 namespace services {
@@ -12,9 +13,11 @@ class AdNetworkStandIn : public AdNetwork {
     }
     void setMetadata(const std::string&, const std::string&) override {}
 
-    // Rewarded videos load by themselves once the network has started.
+    // Rewarded videos load by themselves once the network has started, but for a while after the player
+    // has said that none is to be had.
     bool isLoaded(AdType type) const override {
-        return listener_ && (type == AdType::rewardedVideo || interstitialLoaded_);
+        if (type == AdType::interstitial) return listener_ && interstitialLoaded_;
+        return listener_ && engine::clockTime() >= noVideoBefore_;
     }
     void load(AdType type) override { interstitialLoaded_ |= type == AdType::interstitial; }
 
@@ -35,21 +38,38 @@ class AdNetworkStandIn : public AdNetwork {
             listener_({type, "adRewarded", "Gold", "3"});
             close();
         };
-        showStandInSheet("Rewarded Video", "A video worth 3 gold would play now.",
-                         {{"Watch to the End", rewardAndClose}, {"Fail", failAndClose}, {"Cancel", close}});
+        const auto rewardWithNoneAfter = [this, rewardAndClose] {
+            noVideoBefore_ = engine::clockTime() + timeWithoutVideos;
+            rewardAndClose();
+        };
+        showStandInSheet("Rewarded Video",
+                         "A video worth 3 gold would play now.\n\nAfter it, the network may have no other "
+                         "video to offer for a minute.",
+                         {{"Watch to the End", rewardAndClose},
+                          {"Watch, Then None Loads", rewardWithNoneAfter},
+                          {"Fail", failAndClose},
+                          {"Cancel", close}});
     }
+
+    static constexpr double timeWithoutVideos = 60000;
 
     std::function<void(const AdEvent&)> listener_;
     bool interstitialLoaded_ = false;
+    double noVideoBefore_ = 0;
 };
 
+// The player's decision stays with the device, and the system does not ask again.
 class TrackingStandIn : public TrackingPermission {
-    std::string status() const override { return status_; }
+    std::string status() const override {
+        if (!status_) status_ = recall(keptDecision).value_or("notDetermined");
+        return *status_;
+    }
 
     void request(std::function<void()> answered) override {
         const auto decide = [this, answered](const char* status) {
             return [this, answered, status] {
                 status_ = status;
+                remember(keptDecision, status);
                 answered();
             };
         };
@@ -57,7 +77,9 @@ class TrackingStandIn : public TrackingPermission {
                          {{"Allow", decide("authorized")}, {"Do Not Allow", decide("denied")}});
     }
 
-    std::string status_ = "notDetermined";
+    static constexpr const char* keptDecision = "tracking";
+
+    mutable std::optional<std::string> status_;
 };
 
 }  // namespace

@@ -7,15 +7,20 @@
 namespace services {
 namespace {
 
-// Takes reminders and never shows them: they are meant for when the game is not running.
+constexpr const char* keptToken = "push-token";
+
+// Takes reminders and never shows them: they are meant for when the game is not running. The push token,
+// once given, stays with the device, as a real one does.
 class NotificationsStandIn : public Notifications {
     void open(const NotificationSetup&, std::function<void(const NotificationEvent&)> listener) override {
         listener_ = std::move(listener);
+        token_ = recall(keptToken).value_or("");
     }
     std::string deviceToken() const override { return token_; }
     void registerForPush() override {
         engine::after(1, [this] {
             token_ = "stand-in-" + digitsOfThisDevice();
+            remember(keptToken, token_);
             listener_({.type = NotificationEvent::Type::remoteRegistration, .token = token_});
         });
     }

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "engine/files.h"
 #include "engine/system.h"
 #include "services/desktop/stand_ins.h"
 
@@ -9,6 +10,8 @@ namespace services {
 namespace {
 
 constexpr const char* standInMark = " (stand-in)";
+
+engine::File keptFile(const std::string& name) { return {"stand-in-" + name, engine::Folder::documents}; }
 
 }  // namespace
 
@@ -26,6 +29,12 @@ void showStandInSheet(const std::string& service, const std::string& text, std::
 }
 
 bool isStandInSheet(const engine::Alert& alert) { return alert.title.ends_with(standInMark); }
+
+std::optional<std::string> recall(const std::string& name) { return engine::readFile(keptFile(name)); }
+
+void remember(const std::string& name, const std::string& value) {
+    engine::replaceFileSoon(keptFile(name), value);
+}
 
 std::string digitsOfThisDevice() {
     return fmt::format("1{:015}",

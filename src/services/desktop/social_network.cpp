@@ -1,31 +1,59 @@
 #include <fmt/core.h>
 
+#include <utility>
+
 #include "engine/timer.h"
 #include "services/desktop/stand_ins.h"
 
 namespace services {
 namespace {
 
+// What the next profile request brings.
+enum class Profile { whole, withoutEmail, withoutId, failure };
+
+constexpr const char* keptLogin = "social-login";
+constexpr const char* withEmail = "with email";
+constexpr const char* withoutEmail = "without email";
+
 class SocialNetworkStandIn : public SocialNetwork {
     using Type = SocialEvent::Type;
 
-    void start(std::function<void(const SocialEvent&)> listener) override { listener_ = std::move(listener); }
+    // The network keeps the player logged in from one launch to the next.
+    void start(std::function<void(const SocialEvent&)> listener) override {
+        listener_ = std::move(listener);
+        const std::optional<std::string> login = recall(keptLogin);
+        if (login == withEmail || login == withoutEmail) {
+            token_ = "stand-in";
+            profile_ = login == withEmail ? Profile::whole : Profile::withoutEmail;
+        }
+    }
     bool isReady() const override { return listener_ != nullptr; }
     std::optional<std::string> accessToken() const override { return token_; }
 
     void login(const std::vector<std::string>&) override {
-        showStandInSheet("Facebook", "Log in as the made-up player Sam Sample?",
-                         {{"Log In", [this] { logIn(true); }},
-                          {"Withhold Email", [this] { logIn(false); }},
-                          {"Fail", report({.type = Type::session, .phase = "loginFailed", .isError = true})},
-                          {"Cancel", report({.type = Type::session, .phase = "loginCancelled"})}});
+        showStandInSheet(
+            "Facebook",
+            "Log in as the made-up player Sam Sample?\n\nThe network then sends the player's profile: with "
+            "or without the address or the id, or it fails to send it once.",
+            {{"Log In", [this] { logIn(Profile::whole); }},
+             {"Withhold Email", [this] { logIn(Profile::withoutEmail); }},
+             {"Profile Without Id", [this] { logIn(Profile::withoutId); }},
+             {"Profile Fails", [this] { logIn(Profile::failure); }},
+             {"Fail", report({.type = Type::session, .phase = "loginFailed", .isError = true})},
+             {"Cancel", report({.type = Type::session, .phase = "loginCancelled"})}});
     }
 
     void get(const std::string&, const std::string&) override {
-        const std::string profile =
-            fmt::format(R"({{"name":"Sam Sample","id":"{}"{}}})", digitsOfThisDevice(),
-                        sharesEmail_ ? R"(,"email":"sam@sarelune.example")" : "");
-        engine::after(1, report({.type = Type::request, .response = profile}));
+        if (std::exchange(failsOnce_, false)) {
+            engine::after(1, report({.type = Type::request, .isError = true, .response = "{}"}));
+            return;
+        }
+        const std::string id =
+            profile_ == Profile::withoutId ? "" : fmt::format(R"(,"id":"{}")", digitsOfThisDevice());
+        const std::string email =
+            profile_ == Profile::withoutEmail ? "" : R"(,"email":"sam@sarelune.example")";
+        engine::after(
+            1, report({.type = Type::request, .response = R"({"name":"Sam Sample")" + id + email + "}"}));
     }
 
     void showLinkDialog(const LinkShare& share) override {
@@ -35,9 +63,11 @@ class SocialNetworkStandIn : public SocialNetwork {
                           {"Cancel", report({.type = Type::dialog, .response = "cancelled"})}});
     }
 
-    void logIn(bool sharesEmail) {
+    void logIn(Profile profile) {
         token_ = "stand-in";
-        sharesEmail_ = sharesEmail;
+        failsOnce_ = profile == Profile::failure;
+        profile_ = failsOnce_ ? Profile::whole : profile;
+        remember(keptLogin, profile_ == Profile::withoutEmail ? withoutEmail : withEmail);
         listener_({.type = Type::session, .phase = "login"});
     }
 
@@ -47,7 +77,8 @@ class SocialNetworkStandIn : public SocialNetwork {
 
     std::function<void(const SocialEvent&)> listener_;
     std::optional<std::string> token_;
-    bool sharesEmail_ = false;
+    Profile profile_ = Profile::whole;
+    bool failsOnce_ = false;
 };
 
 }  // namespace

@@ -19,6 +19,11 @@ struct Choice {
 void showStandInSheet(const std::string& service, const std::string& text, std::vector<Choice> choices,
                       std::optional<engine::File> picture = {});
 
+// What a real service keeps on the device from one launch to the next, such as a login or the player's
+// answer to a permission prompt. It is kept in the documents folder, so a fresh install forgets it.
+std::optional<std::string> recall(const std::string& name);
+void remember(const std::string& name, const std::string& value);
+
 // Digits that are the same on every run on this device and differ between devices, for made-up ids.
 std::string digitsOfThisDevice();
 
