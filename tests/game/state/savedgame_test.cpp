@@ -37,6 +37,17 @@ TEST_F(SavedGame, ADamagedFileIsKeptBeforeStartingFresh) {
     }
 }
 
+TEST_F(SavedGame, AStrayByteCostsOnlyItsOwnCharacter) {
+    launchWith("{\"score\": 900, \"levels\": 12, \"nickName\": \"Jos\xE9\", \"lastName\": \"L\xC3\xA9a\xC3\",\n"
+               "\"level\": 12, \"allModules_level\": [12, 1, 1, 1, 1, 1, 1]}");
+    EXPECT_FALSE(processFlags.noGameFileToLoadYet);
+    EXPECT_FALSE(readDocument("game.json.damaged"));
+    const SavedRecord saved = savedRecord();
+    EXPECT_EQ(std::tie(saved.score, saved.levels, saved.level), std::make_tuple(900, 12, 12));
+    EXPECT_EQ(saved.nickName, "Jos\xEF\xBF\xBD");
+    EXPECT_EQ(saved.lastName, "Léa\xEF\xBF\xBD");
+}
+
 TEST_F(SavedGame, ASaveThatFailsLeavesTheOldRecordAndTheNextOneCatchesUp) {
     bool diskIsFull = false;
     options.writeFault = [&](WriteStep step, const std::string&) {
