@@ -15,15 +15,17 @@ protected:
     }
 };
 
-TEST_F(Counters, EveryTwentyFifthPointFliesInACoinThatCountsWhenItArrives) {
+TEST_F(Counters, EveryTwentyFifthPointSavesACoinThatTheBarCountsWhenItArrives) {
+    displayIcons();
     addOneToScore();
     EXPECT_EQ(G.coinsEarned, 0);
     addOneToScore();
     EXPECT_EQ(G.coinsEarned, 1);
-    wait(630);
-    EXPECT_EQ(G.goldCoins, 40);
-    wait(40);
     EXPECT_EQ(savedRecord().goldCoins, 41);
+    wait(630);
+    EXPECT_TRUE(showsText("40"));
+    wait(40);
+    EXPECT_TRUE(showsText("41"));
     EXPECT_EQ(network->count("gValuesEarnedOrPurchased"), 0);
     wait(100);
     EXPECT_EQ(network->count("gValuesEarnedOrPurchased"), 1);
