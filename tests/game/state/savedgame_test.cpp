@@ -149,6 +149,18 @@ TEST_F(SavedGame, AdTestAccountsGoByAddressAnywhereAndByNicknameOnIos) {
     }
 }
 
+TEST_F(SavedGame, AnImportThatCannotWriteItsLastFileLeavesNoneBehind) {
+    options.writeFault = [](WriteStep step, const std::string& file) {
+        return step == WriteStep::write && file == "MAIN_categories.json";
+    };
+    options.game.developer.saveQuestions = true;
+    launchWith(R"({"agreeToTerms": "yes"})");
+    wait(5000);
+    EXPECT_EQ(alertTitle(), "Import Stopped");
+    for (const auto& entry : std::filesystem::directory_iterator(options.game.documents))
+        EXPECT_FALSE(entry.path().filename().string().starts_with("MAIN_")) << entry.path();
+}
+
 TEST_F(SavedGame, TheImportSwitchWritesTheMainModuleAndLeavesThePlayersModuleAlone) {
     options.game.developer.saveQuestions = true;
     launchWith(R"({"currentQuestionsModule": "ACTS_", "score": 5, "agreeToTerms": "yes"})");
