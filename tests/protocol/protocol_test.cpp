@@ -24,10 +24,10 @@ TEST(Request, ChecksTheLengthOfTheUnencodedText) {
 TEST(Utf8, EachBadByteBecomesOneReplacementCharacter) {
     const std::string bad = "\xEF\xBF\xBD";
     const std::pair<std::string, std::string> cases[] = {
-        {"Jos\xE9", "Jos" + bad},                   // Latin-1
-        {"\xC3", bad},                              // cut short
-        {"\xC0\xAF", bad + bad},                    // too long a form
-        {"\xED\xA0\x80", bad + bad + bad},          // a surrogate
+        {"Jos\xE9", "Jos" + bad},                     // Latin-1
+        {"\xC3", bad},                                // cut short
+        {"\xC0\xAF", bad + bad},                      // too long a form
+        {"\xED\xA0\x80", bad + bad + bad},            // a surrogate
         {"\xF4\x90\x80\x80", bad + bad + bad + bad},  // beyond the last character
         {"é€😀 a\x01", "é€😀 a\x01"},
     };

@@ -146,8 +146,7 @@ protected:
 
 TEST_F(QuitWhilePaying, LosesNothingAndPaysNothingTwice) {
     const Payment payments[] = {
-        {"the reward for connecting", {}, [] { doSuccessfulRegistrationAndDoWhatsNext("email"); }, 10,
-         5},
+        {"the reward for connecting", {}, [] { doSuccessfulRegistrationAndDoWhatsNext("email"); }, 10, 5},
         {"free gold on the wheel",
          [](SavedRecord& record) {
              record.rating = "Not again";
@@ -174,7 +173,8 @@ TEST_F(QuitWhilePaying, LosesNothingAndPaysNothingTwice) {
              tapAndHandle("button-tradegoldforlives.png");
          },
          -50, 3},
-        {"the wisdom break's gold", {},
+        {"the wisdom break's gold",
+         {},
          [this] {
              wisdomBreakScreen();
              wait(2000);

@@ -38,8 +38,10 @@ TEST_F(SavedGame, ADamagedFileIsKeptBeforeStartingFresh) {
 }
 
 TEST_F(SavedGame, AStrayByteCostsOnlyItsOwnCharacter) {
-    launchWith("{\"score\": 900, \"levels\": 12, \"nickName\": \"Jos\xE9\", \"lastName\": \"L\xC3\xA9" "a\xC3\",\n"
-               "\"level\": 12, \"allModules_level\": [12, 1, 1, 1, 1, 1, 1]}");
+    launchWith(
+        "{\"score\": 900, \"levels\": 12, \"nickName\": \"Jos\xE9\", \"lastName\": \"L\xC3\xA9"
+        "a\xC3\",\n"
+        "\"level\": 12, \"allModules_level\": [12, 1, 1, 1, 1, 1, 1]}");
     EXPECT_FALSE(processFlags.noGameFileToLoadYet);
     EXPECT_FALSE(readDocument("game.json.damaged"));
     const SavedRecord saved = savedRecord();
