@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -17,6 +18,11 @@ struct File {
     Folder folder;
 };
 
+struct FileContents {
+    File file;
+    std::string contents;
+};
+
 [[nodiscard]] std::optional<std::string> readFile(const File& file);
 [[nodiscard]] bool fileExists(const File& file);
 
@@ -26,6 +32,9 @@ struct File {
 // not wait for the disk. A failure is named on standard error. Reading the file afterwards finds these
 // contents, and a suspend or an exit waits until they are on the disk.
 void replaceFileSoon(const File& file, std::string contents);
+// Replaces them all or none, as far as the disk allows: every one is written and synced beside its file
+// before the first takes its place.
+[[nodiscard]] bool replaceFiles(const std::vector<FileContents>& files);
 
 void removeFile(const File& file);
 

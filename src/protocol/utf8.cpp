@@ -31,4 +31,21 @@ bool isValidUtf8(std::string_view text) {
     return true;
 }
 
+std::string withBadBytesReplaced(std::string_view text) {
+    constexpr std::string_view replacementCharacter = "\xEF\xBF\xBD";
+    std::string repaired;
+    repaired.reserve(text.size());
+    while (!text.empty()) {
+        const std::size_t length = validCharacterLength(text);
+        if (length == 0) {
+            repaired += replacementCharacter;
+            text.remove_prefix(1);
+        } else {
+            repaired += text.substr(0, length);
+            text.remove_prefix(length);
+        }
+    }
+    return repaired;
+}
+
 }  // namespace protocol

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace protocol {
@@ -12,5 +13,8 @@ bool continuesCharacter(char byte);
 std::size_t validCharacterLength(std::string_view text);
 
 bool isValidUtf8(std::string_view text);
+
+// Each byte that begins no valid character becomes the replacement character; the rest stays as it is.
+std::string withBadBytesReplaced(std::string_view text);
 
 }  // namespace protocol

@@ -22,6 +22,33 @@ TEST_F(FilesTest, AFailedStepLeavesTheOldFileAndNothingElse) {
     }
 }
 
+// The second of three files fails at each step in turn; at the rename the first has already taken its place.
+TEST_F(FilesTest, ASetOfFilesIsReplacedWholeOrNotAtAll) {
+    const File kept("a.json", Folder::documents);
+    const File failing("b.json", Folder::documents);
+    const File added("c.json", Folder::documents);
+    for (const WriteStep step :
+         {WriteStep::open, WriteStep::write, WriteStep::sync, WriteStep::close, WriteStep::rename}) {
+        setup.files.writeFault = {};
+        restart();
+        ASSERT_TRUE(replaceFile(kept, "old a"));
+        ASSERT_TRUE(replaceFile(failing, "old b"));
+        setup.files.writeFault = [step](WriteStep now, const std::string& file) {
+            return now == step && file == "b.json";
+        };
+        restart();
+        EXPECT_FALSE(replaceFiles({{kept, "new a"}, {failing, "new b"}, {added, "new c"}}));
+        EXPECT_EQ(readFile(kept), "old a");
+        EXPECT_EQ(readFile(failing), "old b");
+        EXPECT_FALSE(fileExists(added));
+        EXPECT_EQ(std::ranges::distance(std::filesystem::directory_iterator(setup.files.documents)), 2);
+    }
+    setup.files.writeFault = {};
+    restart();
+    EXPECT_TRUE(replaceFiles({{kept, "new a"}, {failing, "new b"}, {added, "new c"}}));
+    EXPECT_EQ(readFile(added), "new c");
+}
+
 TEST_F(FilesTest, NoNameLeadsOutOfItsFolderAndResourcesStayAsTheyAre) {
     ASSERT_TRUE(replaceFile({"secret", Folder::documents}, "x"));
     EXPECT_FALSE(readFile("../documents/secret"));

@@ -3,6 +3,7 @@
 #include "protocol/reply.h"
 #include "protocol/request.h"
 #include "protocol/statement.h"
+#include "protocol/utf8.h"
 
 namespace protocol {
 namespace {
@@ -18,6 +19,22 @@ TEST(Request, EscapesAllButLettersDigitsAndTheHyphen) {
 TEST(Request, ChecksTheLengthOfTheUnencodedText) {
     EXPECT_EQ(requestUrl(scriptAddress("host:1", accessDatabasePath), "é b", 10),
               "https://host:1/access_velmora/accessDatabase.php?q=%C3%A9+b&checksum=60");
+}
+
+TEST(Utf8, EachBadByteBecomesOneReplacementCharacter) {
+    const std::string bad = "\xEF\xBF\xBD";
+    const std::pair<std::string, std::string> cases[] = {
+        {"Jos\xE9", "Jos" + bad},                     // Latin-1
+        {"\xC3", bad},                                // cut short
+        {"\xC0\xAF", bad + bad},                      // too long a form
+        {"\xED\xA0\x80", bad + bad + bad},            // a surrogate
+        {"\xF4\x90\x80\x80", bad + bad + bad + bad},  // beyond the last character
+        {"é€😀 a\x01", "é€😀 a\x01"},
+    };
+    for (const auto& [text, repaired] : cases) {
+        EXPECT_EQ(withBadBytesReplaced(text), repaired) << text;
+        EXPECT_TRUE(isValidUtf8(withBadBytesReplaced(text)));
+    }
 }
 
 TEST(Statement, QuotesWhatCouldEndALiteralOrChangeItsLength) {

@@ -2,6 +2,7 @@
 // question files that the game reads.
 #include <fmt/core.h>
 
+#include "engine/storage/file_store.h"
 #include "game/state/gamevars.h"
 #include "game/state/question_import.h"
 #include "whole_file.h"
@@ -19,8 +20,13 @@ void importFile(const std::filesystem::path& file, const std::filesystem::path& 
     const auto questions = game::readQuestionImport(content::readWholeFile(file));
     for (const std::string& warning : game::unknownBookWarnings(file.filename(), questions))
         fmt::print(stderr, "{}\n", warning);
-    for (const auto& [name, contents] : game::makeQuestionFiles(questions))
-        content::writeWholeFile(folder / (prefix + name), contents);
+    std::vector<engine::FileContents> files;
+    for (auto& [name, contents] : game::makeQuestionFiles(questions))
+        files.push_back({{prefix + name, engine::Folder::documents}, std::move(contents)});
+    // All or none, so that the game never reads a module whose files come from two imports.
+    if (!engine::FileStore{.documents = folder}.replaceAll(files)) {
+        throw std::runtime_error("cannot write the question files to " + folder.string());
+    }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/files.h"
 
@@ -29,7 +30,14 @@ struct FileStore {
 
     // Resources cannot be changed.
     [[nodiscard]] bool replace(const File& file, std::string_view contents) const;
+    // All or none: each is written beside its file first, and a rename that fails puts back what the files
+    // renamed before it held.
+    [[nodiscard]] bool replaceAll(const std::vector<FileContents>& files) const;
     void remove(const File& file) const;
+
+private:
+    std::optional<std::string> writeBeside(const File& file, std::string_view contents) const;
+    bool takePlace(const std::string& temporary, const File& file) const;
 };
 
 }  // namespace engine

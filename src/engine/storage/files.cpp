@@ -25,6 +25,11 @@ bool replaceFile(const File& file, std::string_view contents) {
     return store().replace(file, contents);
 }
 
+bool replaceFiles(const std::vector<FileContents>& files) {
+    for (const FileContents& each : files) writer().settle(each.file);
+    return store().replaceAll(files);
+}
+
 void replaceFileSoon(const File& file, std::string contents) {
     writer().replaceSoon(file, std::move(contents));
 }

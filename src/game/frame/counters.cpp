@@ -1,6 +1,7 @@
 #include "game/frame/counters.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "game/frame/icon_bar.h"
 #include "game/frame/online.h"
@@ -39,7 +40,7 @@ void fly(const Flight& flight, Rect from, Rect to, Easing easing) {
                   .onComplete = [flier] { flier.remove(); }});
 }
 
-// The arrival hangs on a free timer: a gain counts even if its picture is removed on the way.
+// The arrival hangs on a free timer: a gain shows even if its picture is removed on the way.
 void flyIn(const Flight& flight, const Action& arrive) {
     if (!flight.barIcon) {
         arrive();
@@ -54,52 +55,81 @@ void flyOut(const Flight& flight) {
     if (flight.barIcon) fly(flight, flight.barIcon.screenBounds(), flight.bottomPlace(), Easing::inCubic);
 }
 
-void changeBy(int& counter, int amount) { counter = std::clamp(counter + amount, 0, largestCount); }
+// Gives what the counter really changed by, which a loss at zero or a gain at the largest count limits.
+int changeBy(int& counter, int amount) {
+    const int before = counter;
+    counter = std::clamp(counter + amount, 0, largestCount);
+    return counter - before;
+}
 
 void saveAndShow() {
     saveGame();
     displayIconsIfNotOnTitleScreen();
 }
 
-void gainCoin(int value) {
-    flyIn({coinImage, V.goldCoin_D, 5, 400}, [value] {
-        changeBy(G.goldCoins, value);
-        saveAndShow();
+void expect(InFlight& inFlight, int change) {
+    (change > 0 ? inFlight.landing : inFlight.leaving) += std::abs(change);
+}
+
+void show(int& inFlight, int value) {
+    inFlight = std::max(0, inFlight - value);
+    displayIconsIfNotOnTitleScreen();
+}
+
+void showAtOnce(InFlight& inFlight, int change) {
+    show(change > 0 ? inFlight.landing : inFlight.leaving, std::abs(change));
+}
+
+void gainCoin(int shown) {
+    flyIn({coinImage, V.goldCoin_D, 5, 400}, [shown] {
+        show(processFlags.goldInFlight.landing, shown);
         playSound(V.s_coins);
     });
 }
 
-void payCoin(int value) {
+void payCoin(int shown) {
     playSound(V.s_woosh);
     flyOut({coinImage, V.goldCoin_D, 5, 400});
-    processFlags.goldStillOwed -= value;
-    changeBy(G.goldCoins, -value);
-    saveAndShow();
+    show(processFlags.goldInFlight.leaving, shown);
 }
 
-void gainHeart(int value) {
-    flyIn({heartImage, V.heart_D, 5, 1500}, [value] {
-        changeBy(G.lives, value);
-        saveAndShow();
+void gainHeart(int shown) {
+    flyIn({heartImage, V.heart_D, 5, 1500}, [shown] {
+        show(processFlags.livesInFlight.landing, shown);
         if (V.lastTimeWePlayedHarpSound && clockTime() - *V.lastTimeWePlayedHarpSound <= 1500) return;
         V.lastTimeWePlayedHarpSound = clockTime();
         playSound(V.s_harp);
     });
 }
 
-void loseHeart(int value) {
+void loseHeart(int shown) {
     playSound(V.s_slidedown, 0.6);
     flyOut({heartImage, V.heart_D, 3, 500});
-    changeBy(G.lives, -value);
-    saveAndShow();
+    show(processFlags.livesInFlight.leaving, shown);
 }
 
-void startFlights(int amount, void (*startOne)(int value)) {
+// Each flight shows its value until the counter's real change is used up: a heart lost at zero lives still
+// flies, but shows nothing.
+void startFlights(int amount, int changed, void (*startOne)(int shown)) {
     const Flights flights = planFlights(amount);
+    int toShow = std::abs(changed);
     for (int flight = 1; flight <= flights.count; ++flight) {
-        after(flight * flights.pause, [startOne, value = flights.valueOf(flight)] { startOne(value); });
+        const int shown = std::min(flights.valueOf(flight), toShow);
+        toShow -= shown;
+        after(flight * flights.pause, [startOne, shown] { startOne(shown); });
     }
     sendCommand(Command::updateGvaluesEarnedOrPurchased, (flights.count + 2) * flights.pause);
+}
+
+// Without the bar's icon there is nothing to fly and nothing to tell the server.
+void flyGold(int amount, int changed) {
+    if (!V.goldCoin_D) return showAtOnce(processFlags.goldInFlight, changed);
+    startFlights(amount, changed, amount > 0 ? gainCoin : payCoin);
+}
+
+void flyLives(int amount, int changed) {
+    if (!V.heart_D) return showAtOnce(processFlags.livesInFlight, changed);
+    startFlights(amount, changed, amount > 0 ? gainHeart : loseHeart);
 }
 
 void levelArrives(bool isFirst) {
@@ -123,30 +153,48 @@ void addOneToScore() {
     displayIcons();
 }
 
-bool canPay(int price) { return canAfford(price, G.goldCoins, processFlags.goldStillOwed); }
+// Gold that is still flying in is not yet in the player's hand, and the bar must never count below zero.
+bool canPay(int price) { return canAfford(price, G.goldCoins, processFlags.goldInFlight.landing); }
 
 bool addToGold(int addThis) {
     if (!canPay(-addThis)) {
         getMoreLivesAndGold(Shortage::gold);
         return false;
     }
-    if (!V.goldCoin_D) {
-        changeBy(G.goldCoins, addThis);
-        saveGame();
-        return true;
-    }
-    if (addThis < 0) processFlags.goldStillOwed -= addThis;
-    startFlights(addThis, addThis > 0 ? gainCoin : payCoin);
+    const int changed = changeBy(G.goldCoins, addThis);
+    expect(processFlags.goldInFlight, changed);
+    saveGame();
+    flyGold(addThis, changed);
     return true;
 }
 
 void addToLives(int addThis) {
-    if (!V.heart_D) {
-        changeBy(G.lives, addThis);
-        saveGame();
-        return;
-    }
-    startFlights(addThis, addThis > 0 ? gainHeart : loseHeart);
+    const int changed = changeBy(G.lives, addThis);
+    expect(processFlags.livesInFlight, changed);
+    saveGame();
+    flyLives(addThis, changed);
+}
+
+Action giveNowFlyLater(int gold, int lives) {
+    const int goldChanged = changeBy(G.goldCoins, gold);
+    const int livesChanged = changeBy(G.lives, lives);
+    expect(processFlags.goldInFlight, goldChanged);
+    expect(processFlags.livesInFlight, livesChanged);
+    saveGame();
+    return [gold, lives, goldChanged, livesChanged] {
+        if (lives > 0) flyLives(lives, livesChanged);
+        if (gold > 0) flyGold(gold, goldChanged);
+    };
+}
+
+int shownGold() {
+    const InFlight& inFlight = processFlags.goldInFlight;
+    return std::clamp(G.goldCoins - inFlight.landing + inFlight.leaving, 0, largestCount);
+}
+
+int shownLives() {
+    const InFlight& inFlight = processFlags.livesInFlight;
+    return std::clamp(G.lives - inFlight.landing + inFlight.leaving, 0, largestCount);
 }
 
 void addToLevel(int addThis) {

@@ -20,10 +20,10 @@ void convertExcelExportedTabDelimitedTriviaQuestionsToSeveralCategoryJSONfiles(
         if (!text) throw std::runtime_error("it cannot be read");
         const auto questions = readQuestionImport(*text);
         for (const std::string& warning : unknownBookWarnings(importFile, questions)) zprint('e', warning);
-        for (const auto& [name, contents] : makeQuestionFiles(questions)) {
-            if (!replaceFile({modulePrefix + name, Folder::documents}, contents))
-                throw std::runtime_error(modulePrefix + name + " cannot be written");
-        }
+        std::vector<FileContents> files;
+        for (auto& [name, contents] : makeQuestionFiles(questions))
+            files.push_back({{modulePrefix + name, Folder::documents}, std::move(contents)});
+        if (!replaceFiles(files)) throw std::runtime_error("the question files cannot be written");
         zprint('C', "imported " + importFile);
     } catch (const std::runtime_error& error) {
         showNotice("Import Stopped", importFile + ": " + error.what(), "OK");

@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 
+#include "game/frame/counters.h"
 #include "game/frame/widgets.h"
 
 namespace game {
@@ -25,8 +26,8 @@ Counters counters() {
                                                                    : std::to_string(G.level);
     return {{{V.emoji_D, V.scoreTextObj_D, std::to_string(G.score), 0.8},
              {V.level_D, V.levelTextObj_D, level, 0.8, 0.003 * V.W},
-             {V.heart_D, V.livesTextObj_D, std::to_string(G.lives)},
-             {V.goldCoin_D, V.goldTextObj_D, std::to_string(G.goldCoins)}}};
+             {V.heart_D, V.livesTextObj_D, std::to_string(shownLives())},
+             {V.goldCoin_D, V.goldTextObj_D, std::to_string(shownGold())}}};
 }
 
 void createBar() {

@@ -28,12 +28,9 @@ void goOnAfterConnecting() {
 void registerWithReward() {
     if (G.isConnected()) return;
     G.registration = 1;
-    saveGame();
     V.getRewardForRegistration = true;
-    followUp(1.5 * V.transitionTime, [] {
-        addToLives(V.livesForRegistration);
-        addToGold(V.goldForRegistration);
-    });
+    // Saved with the registration, so that a quit before the hearts and coins arrive loses nothing.
+    go2(1.5 * V.transitionTime, giveNowFlyLater(V.goldForRegistration, V.livesForRegistration));
 }
 
 void doSuccessfulRegistrationAndDoWhatsNext(const std::string& authType) {

@@ -5,8 +5,8 @@
 
 namespace game {
 
-// Marks the player as registered, saves, and pays the lives and gold once the next screen has arrived. Does
-// nothing for a player who is registered already.
+// Marks the player as registered and saves that together with the reward of lives and gold, which fly in
+// once the next screen has arrived. Does nothing for a player who is registered already.
 void registerWithReward();
 
 // The common end of every successful connect: registers, tells the server and moves on to the next screen.

@@ -23,11 +23,13 @@ void addLivesEveryDayIfZero() {
 }
 
 void getRewardAfterVideoAd(const std::string& rewardName, const std::string& rewardAmount) {
-    go2(100, [isGold = rewardName == "Gold", amount = toWholeNumber(rewardAmount)] {
-        ++G.rewardVideoCounter;
-        if (!isGold || !amount || *amount < 0) return;
-        addToGold(*amount);
-        saveGame();
+    ++G.rewardVideoCounter;
+    saveGame();
+    const auto amount = toWholeNumber(rewardAmount);
+    if (rewardName != "Gold" || !amount || *amount < 0) return;
+    // Paid at once, so that a quit before the coins fly loses nothing.
+    go2(100, [flyTheGold = giveNowFlyLater(*amount, 0)] {
+        flyTheGold();
         sendCommand(Command::updateMainGameVariables, 10);
     });
 }

@@ -142,10 +142,10 @@ Group addResultPane(const Wheel& wheel, int slot) {
 
 // Coming to rest
 
-void L_addTheGold(const Wheel& wheel, Group resultPane) {
+void L_addTheGold(const Wheel& wheel, Group resultPane, const Action& flyTheGold) {
     playSound(V.s_horn);
     go2(2200, playSweetSound);
-    addToGold(freeGold);
+    flyTheGold();
     after(1000, resultPane, [resultPane] { resultPane.remove(); });
     if (!wheel.screen) return;
     V.spinStatus = false;
@@ -155,7 +155,10 @@ void L_addTheGold(const Wheel& wheel, Group resultPane) {
 void stopOnFreeGold(const Wheel& wheel, Group resultPane) {
     pulse(wheel.buttonCircle);
     G.howManyQuestionsWereAnsweredLastTimeFreeGoldWasSpin = G.numberOfQuestionsAnswered;
-    go2(500, [wheel, resultPane] { L_addTheGold(wheel, resultPane); });
+    // The gold is saved with the mark that it was spun, so that a quit can neither lose it nor spin it again.
+    go2(500, [wheel, resultPane, flyTheGold = giveNowFlyLater(freeGold, 0)] {
+        L_addTheGold(wheel, resultPane, flyTheGold);
+    });
 }
 
 void stopOnCategory(Group screen) {

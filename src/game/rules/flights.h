@@ -15,9 +15,9 @@ struct Flights {
 // The values are positive for a gain and a loss alike, and add up to exactly the amount.
 Flights planFlights(int amount);
 
-// Coins leave one at a time, so gold that is promised to an earlier payment is not there to spend.
-inline bool canAfford(int price, int gold, int goldStillOwed) {
-    return price <= 0 || price <= gold - goldStillOwed;
+// Gold that is still flying in is in the record, but not yet in the player's hand.
+inline bool canAfford(int price, int gold, int goldStillLanding) {
+    return price <= 0 || price <= gold - goldStillLanding;
 }
 
 }  // namespace game

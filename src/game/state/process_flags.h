@@ -14,6 +14,12 @@
 
 namespace game {
 
+// What the record holds already and the icon bar does not show yet.
+struct InFlight {
+    int landing = 0;  // gains whose coins or hearts are on their way in
+    int leaving = 0;  // losses whose coins or hearts have not left yet
+};
+
 struct FrameFlags {
     services::Services services;
     PublisherSettings settings;
@@ -27,7 +33,8 @@ struct FrameFlags {
     bool notReportedYet = false;        // despite its name, set once a page has been reported
     bool adTest = false;
 
-    int goldStillOwed = 0;  // accepted payments whose coins have not left yet
+    InFlight goldInFlight;
+    InFlight livesInFlight;
 
     double burstDistance = 0;  // how far a firework's stars fly
     int lastFireworkGroup = 0;

@@ -7,6 +7,7 @@
 #include "game/state/json.h"
 #include "game/state/variables.h"
 #include "game/state/zprint.h"
+#include "protocol/utf8.h"
 
 namespace game {
 
@@ -127,12 +128,14 @@ std::string encodeAttributionEvents(const AttributionRecord& record) {
 
 void loadGame() {
     A = {};
-    const auto text = engine::readFile(gameFile);
+    const auto stored = engine::readFile(gameFile);
+    // A text that an earlier game or a hand stored in another encoding costs its odd bytes, not the record.
+    const auto text = stored ? std::optional(protocol::withBadBytesReplaced(*stored)) : std::nullopt;
     auto found = text ? decodeRecord(*text) : std::nullopt;
     if (!found) {
         zprint('Y', "no saved record");
         // Someone may yet mend it by hand.
-        if (text) saveFile(damagedGameFile, *text);
+        if (stored) saveFile(damagedGameFile, *stored);
         G = newRecord();
         processFlags.noGameFileToLoadYet = true;
         return;

@@ -2,6 +2,10 @@
 
 #include "game/frame/current_module.h"
 #include "game/frame/icon_bar.h"
+#include "game/frame/online.h"
+#include "game/online/registration.h"
+#include "game/round/round_test.h"
+#include "protocol/reply.h"
 #include "support/game_test.h"
 
 namespace game {
@@ -15,15 +19,17 @@ protected:
     }
 };
 
-TEST_F(Counters, EveryTwentyFifthPointFliesInACoinThatCountsWhenItArrives) {
+TEST_F(Counters, EveryTwentyFifthPointSavesACoinThatTheBarCountsWhenItArrives) {
+    displayIcons();
     addOneToScore();
     EXPECT_EQ(G.coinsEarned, 0);
     addOneToScore();
     EXPECT_EQ(G.coinsEarned, 1);
-    wait(630);
-    EXPECT_EQ(G.goldCoins, 40);
-    wait(40);
     EXPECT_EQ(savedRecord().goldCoins, 41);
+    wait(630);
+    EXPECT_TRUE(showsText("40"));
+    wait(40);
+    EXPECT_TRUE(showsText("41"));
     EXPECT_EQ(network->count("gValuesEarnedOrPurchased"), 0);
     wait(100);
     EXPECT_EQ(network->count("gValuesEarnedOrPurchased"), 1);
@@ -97,6 +103,115 @@ TEST_F(Counters, StartingOverTouchesOneModuleAndAResetAllButNeitherTheScore) {
     EXPECT_EQ(std::tie(saved.levels, saved.score, saved.certsEarned), std::make_tuple(1, 23, "YNNNNN"));
     EXPECT_EQ(saved.bestFinishedAccuracy, 0);
     EXPECT_EQ(saved.allModules_bestFinishedAccuracy[3], 80);
+}
+
+// Whatever moment a quit comes, the gold and lives that were given or paid are in the record once, and the
+// next start shows them.
+class QuitWhilePaying : public RoundTest {
+protected:
+    struct Payment {
+        const char* name;
+        std::function<void(SavedRecord&)> prepare;
+        std::function<void()> promise;  // returns just after the gold and lives are promised
+        int gold = 0;
+        int lives = 0;
+    };
+
+    void tapAndHandle(const std::string& image) {
+        tapImage(image);
+        wait(2);
+    }
+
+    void answerGiftRequest() {
+        accessDB(Command::gift);
+        wait(20);
+        auto& open = network->requests;
+        const auto gift = std::ranges::find_if(
+            open, [](const auto& request) { return request.statement().starts_with("SELECT giftMessage"); });
+        ASSERT_NE(gift, open.end());
+        const protocol::Rows rows = {{"giftMessage", "giftGold", "giftLives", "giftUnlocked", "giftURL"},
+                                     {"Hello", "10", "2", "", ""}};
+        gift->answer(protocol::encodeReply({.success = true, .rows = rows}));
+        wait(20);
+        ASSERT_EQ(alertTitle(), "Brenmoor Bonus!");
+    }
+
+    static void withServerRow(SavedRecord& record) {
+        record.DB_id = "42";
+        record.score = 100;
+        record.registration = 1;
+        record.auth_type = "GGL";
+    }
+};
+
+TEST_F(QuitWhilePaying, LosesNothingAndPaysNothingTwice) {
+    const Payment payments[] = {
+        {"the reward for connecting", {}, [] { doSuccessfulRegistrationAndDoWhatsNext("email"); }, 10, 5},
+        {"free gold on the wheel",
+         [](SavedRecord& record) {
+             record.rating = "Not again";
+             record.friendsInvited = 9;
+         },
+         [this] {
+             leaveOneQuestion();
+             openWheel();
+             tapText("SPIN");
+             for (int waited = 0; G.howManyQuestionsWereAnsweredLastTimeFreeGoldWasSpin < 0; ++waited) {
+                 ASSERT_LT(waited, 5000) << "the wheel stops on free gold";
+                 wait(1);
+             }
+         },
+         3},
+        {"the trade of gold for lives",
+         [](SavedRecord& record) {
+             withServerRow(record);
+             record.goldCoins = 60;
+             record.lives = 0;
+         },
+         [this] {
+             getMoreLivesAndGold(Shortage::lives);
+             tapAndHandle("button-tradegoldforlives.png");
+         },
+         -50, 3},
+        {"the wisdom break's gold",
+         {},
+         [this] {
+             wisdomBreakScreen();
+             wait(2000);
+             tapAndHandle("continue.png");
+         },
+         3},
+        {"a gift whose alert is still up", withServerRow, [this] { answerGiftRequest(); }, 10, 2},
+        {"a gift whose alert is closed", withServerRow,
+         [this] {
+             answerGiftRequest();
+             pressAlert("OK");
+             wait(2);
+         },
+         10, 2},
+        {"a video's gold", {}, [] { getRewardAfterVideoAd("Gold", "5"); }, 5},
+    };
+    for (const Payment& payment : payments) {
+        for (const double moment : {0, 300, 1200, 2500, 6000}) {
+            SCOPED_TRACE(testing::Message() << payment.name << ", quit after " << moment << " ms");
+            quit();
+            std::filesystem::remove_all(options.game.documents);
+            launchToTitle(payment.prepare);
+            const int gold = G.goldCoins + payment.gold;
+            const int lives = G.lives + payment.lives;
+            payment.promise();
+            if (HasFailure()) return;
+            wait(moment);
+            const SavedRecord saved = savedRecord();
+            EXPECT_EQ(std::tie(saved.goldCoins, saved.lives), std::tie(gold, lives));
+
+            quit();
+            launch();
+            wait(5000);
+            EXPECT_EQ(std::tie(G.goldCoins, G.lives), std::tie(gold, lives));
+            EXPECT_EQ(std::make_pair(shownGold(), shownLives()), std::make_pair(gold, lives));
+        }
+    }
 }
 
 }  // namespace

@@ -37,6 +37,19 @@ TEST_F(SavedGame, ADamagedFileIsKeptBeforeStartingFresh) {
     }
 }
 
+TEST_F(SavedGame, AStrayByteCostsOnlyItsOwnCharacter) {
+    launchWith(
+        "{\"score\": 900, \"levels\": 12, \"nickName\": \"Jos\xE9\", \"lastName\": \"L\xC3\xA9"
+        "a\xC3\",\n"
+        "\"level\": 12, \"allModules_level\": [12, 1, 1, 1, 1, 1, 1]}");
+    EXPECT_FALSE(processFlags.noGameFileToLoadYet);
+    EXPECT_FALSE(readDocument("game.json.damaged"));
+    const SavedRecord saved = savedRecord();
+    EXPECT_EQ(std::tie(saved.score, saved.levels, saved.level), std::make_tuple(900, 12, 12));
+    EXPECT_EQ(saved.nickName, "Jos\xEF\xBF\xBD");
+    EXPECT_EQ(saved.lastName, "Léa\xEF\xBF\xBD");
+}
+
 TEST_F(SavedGame, ASaveThatFailsLeavesTheOldRecordAndTheNextOneCatchesUp) {
     bool diskIsFull = false;
     options.writeFault = [&](WriteStep step, const std::string&) {
@@ -136,6 +149,18 @@ TEST_F(SavedGame, AdTestAccountsGoByAddressAnywhereAndByNicknameOnIos) {
         launchWith(record);
         EXPECT_EQ(processFlags.adTest, isTest) << record;
     }
+}
+
+TEST_F(SavedGame, AnImportThatCannotWriteItsLastFileLeavesNoneBehind) {
+    options.writeFault = [](WriteStep step, const std::string& file) {
+        return step == WriteStep::write && file == "MAIN_categories.json";
+    };
+    options.game.developer.saveQuestions = true;
+    launchWith(R"({"agreeToTerms": "yes"})");
+    wait(5000);
+    EXPECT_EQ(alertTitle(), "Import Stopped");
+    for (const auto& entry : std::filesystem::directory_iterator(options.game.documents))
+        EXPECT_FALSE(entry.path().filename().string().starts_with("MAIN_")) << entry.path();
 }
 
 TEST_F(SavedGame, TheImportSwitchWritesTheMainModuleAndLeavesThePlayersModuleAlone) {

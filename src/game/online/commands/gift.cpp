@@ -58,11 +58,10 @@ bool isWebLink(const std::string& link) {
     return lower.starts_with("http://") || lower.starts_with("https://");
 }
 
-void L_closedGiftAlert(const Gift& given, bool hasUnlocked, int button) {
+void L_closedGiftAlert(const Gift& given, bool hasUnlocked, int button, const Action& flyTheGift) {
     processFlags.giftAlertIsUp = false;
     leaveHouseAd();
-    if (given.gold > 0) addToGold(given.gold);
-    if (given.lives > 0) addToLives(given.lives);
+    flyTheGift();
 
     if (hasUnlocked && V.currentScreen == "chooseQuestionsScreen") {
         V.G_chooseQuestions.remove();
@@ -73,7 +72,7 @@ void L_closedGiftAlert(const Gift& given, bool hasUnlocked, int button) {
     }
 }
 
-void giftAlert(const Gift& given, bool hasUnlocked) {
+void giftAlert(const Gift& given, bool hasUnlocked, const Action& flyTheGift) {
     Alert alert{.title = "Message from Brenmoor!", .text = given.message, .buttons = {"OK"}};
     if (pays(given) || !given.modules.empty()) {
         alert.title = "Brenmoor Bonus!";
@@ -83,7 +82,9 @@ void giftAlert(const Gift& given, bool hasUnlocked) {
         if (hasUnlocked) alert.text += "\nUnlocked Bible Questions: " + given.modules;
     }
     if (!given.link.empty()) alert.text += "\n\n" + given.link;
-    alert.listener = [given, hasUnlocked](int button) { L_closedGiftAlert(given, hasUnlocked, button); };
+    alert.listener = [given, hasUnlocked, flyTheGift](int button) {
+        L_closedGiftAlert(given, hasUnlocked, button, flyTheGift);
+    };
 
     processFlags.giftAlertIsUp = true;
     showNativeAlert(std::move(alert));
@@ -95,7 +96,8 @@ void give(const Gift& given) {
     processFlags.giftToClear = given;
     followUp(Command::clearGift);
     followUp(Command::updateGvaluesEarnedOrPurchased);
-    giftAlert(given, hasUnlocked);
+    // Paid before the alert, which the player may never close: the server forgets the gift meanwhile.
+    giftAlert(given, hasUnlocked, giveNowFlyLater(given.gold, given.lives));
 }
 
 void L_gotGift(const Reply& reply) {
