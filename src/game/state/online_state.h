@@ -61,7 +61,6 @@ struct OnlineState : Rankings, RestoreOverlay, AccountsState {
 
 struct GiftFlags {
     bool giftAlertIsUp = false;
-    std::optional<Gift> giftToClear;  // given, but the server has not confirmed that it is gone there
     int giftsCleared = 0;
 };
 

@@ -48,6 +48,7 @@
     LATER(std::string, sentDBfinishedData, anything)                                                         \
     LATER(StoredCommand, doTheseParamsAfterFinishedData, anything)                                           \
     LATER(std::string, reportDateCertEarnedToThisField, anything)                                            \
+    LATER(std::string, giftPaidNotCleared, anything) /* a gift paid before the server confirmed it gone */   \
     /* Economy and levels */                                                                                 \
     FIELD(int, score, 0, atLeast(0))                                                                         \
     FIELD(int, goldCoins, startingGold(), atLeast(0))                                                        \

@@ -123,6 +123,11 @@ protected:
     }
 
     void answerGiftRequest() {
+        answerGiftRequestOnly();
+        ASSERT_EQ(alertTitle(), "Brenmoor Bonus!");
+    }
+
+    void answerGiftRequestOnly() {
         accessDB(Command::gift);
         wait(20);
         auto& open = network->requests;
@@ -133,7 +138,6 @@ protected:
                                      {"Hello", "10", "2", "", ""}};
         gift->answer(protocol::encodeReply({.success = true, .rows = rows}));
         wait(20);
-        ASSERT_EQ(alertTitle(), "Brenmoor Bonus!");
     }
 
     static void withServerRow(SavedRecord& record) {
@@ -212,6 +216,25 @@ TEST_F(QuitWhilePaying, LosesNothingAndPaysNothingTwice) {
             EXPECT_EQ(std::make_pair(shownGold(), shownLives()), std::make_pair(gold, lives));
         }
     }
+}
+
+// The server may still hold a paid gift when the game ends before it has confirmed the gift gone.
+TEST_F(QuitWhilePaying, AGiftThatTheServerStillHoldsAfterAQuitIsNotPaidAgain) {
+    launchToTitle(withServerRow);
+    const int gold = G.goldCoins + 10;
+    const int lives = G.lives + 2;
+    answerGiftRequest();
+    if (HasFailure()) return;
+
+    quit();
+    launch();
+    answerGiftRequestOnly();
+    EXPECT_EQ(alertTitle(), "");
+    EXPECT_EQ(std::tie(G.goldCoins, G.lives), std::tie(gold, lives));
+    const auto& open = network->requests;
+    EXPECT_TRUE(std::ranges::any_of(open, [](const auto& request) {
+        return request.statement().starts_with("UPDATE players SET giftMessage");
+    })) << "the gift is cleared again";
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include <fmt/core.h>
+
 #include "game/frame/counters.h"
 #include "game/frame/screens.h"
 #include "game/online/commands/columns.h"
@@ -30,6 +32,14 @@ Gift giftIn(const Reply& reply) {
 }
 
 bool pays(const Gift& given) { return given.gold > 0 || given.lives > 0; }
+
+// What tells a gift that was paid from another, kept in the record so that a gift which the server still
+// holds after a quit or a crash is not paid again at the next start.
+std::string fingerprintOf(const Gift& given) {
+    constexpr char separator = '\x1f';
+    return fmt::format("{1}{0}{2}{0}{3}{0}{4}{0}{5}", separator, given.message, given.gold, given.lives,
+                       given.modules, given.link);
+}
 
 // An "&" separates names only after the last comma.
 std::vector<std::string> moduleNamesIn(const std::string& text) {
@@ -93,11 +103,13 @@ void giftAlert(const Gift& given, bool hasUnlocked, const Action& flyTheGift) {
 void give(const Gift& given) {
     zprint('W', "a gift has come");
     const bool hasUnlocked = unlockModules(given.modules);
-    processFlags.giftToClear = given;
+    G.giftPaidNotCleared = fingerprintOf(given);
+    // Paid before the alert, which the player may never close: the server forgets the gift meanwhile. The
+    // payment and the mark that it was paid are saved together.
+    const Action flyTheGift = giveNowFlyLater(given.gold, given.lives);
     followUp(Command::clearGift);
     followUp(Command::updateGvaluesEarnedOrPurchased);
-    // Paid before the alert, which the player may never close: the server forgets the gift meanwhile.
-    giftAlert(given, hasUnlocked, giveNowFlyLater(given.gold, given.lives));
+    giftAlert(given, hasUnlocked, flyTheGift);
 }
 
 void L_gotGift(const Reply& reply) {
@@ -107,7 +119,7 @@ void L_gotGift(const Reply& reply) {
     if (G.restorePending) return;
 
     const Gift found = giftIn(reply);
-    if (found == processFlags.giftToClear) {
+    if (G.giftPaidNotCleared == fingerprintOf(found)) {
         followUp(Command::clearGift);
     } else if (pays(found) || !found.modules.empty() || !found.link.empty()) {
         give(found);
@@ -130,7 +142,8 @@ Request clearGift() {
     const protocol::Value empty = literal("");
     const auto onReply = [](const Reply& reply) {
         if (!reply.resultNonEmpty()) return;
-        processFlags.giftToClear.reset();
+        G.giftPaidNotCleared.reset();
+        saveGame();
         ++processFlags.giftsCleared;
     };
     return {updatePlayerRow({{"giftMessage", empty},
