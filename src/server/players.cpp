@@ -18,6 +18,11 @@ using protocol::Value;
 // The game sends an empty text or "none" for an id that it does not have.
 bool isRealId(std::string_view id) { return !id.empty() && id != "none"; }
 
+// Nor is "0" anyone's Game Center id.
+bool findsSomeone(const Condition& key) {
+    return isRealId(key.text) && !(key.column == "iOSplayerID" && key.text == "0");
+}
+
 Parameters::value_type keyOf(const Condition& condition) {
     if (condition.column == "id") return toPlayerId(condition.text);
     return condition.text;
@@ -92,7 +97,7 @@ Rows readPlayer(Connection& connection, const Statement& statement) {
     const Condition& condition = statement.conditions.at(0);
 
     Rows rows;
-    if (isRealId(condition.text)) {
+    if (findsSomeone(condition)) {
         // One Game Center player may have rows from several devices; the one played last is the one wanted.
         const std::string sql = fmt::format(
             "SELECT {} FROM players WHERE {} = ? ORDER BY dateLastPlayed DESC, timeLastPlayed DESC, id LIMIT "

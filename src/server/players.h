@@ -17,7 +17,8 @@ std::string_view comparedWith(const protocol::Statement& statement, std::string_
 // The player whose server id is in the statement's condition.
 PlayerId playerOf(const protocol::Statement& statement);
 
-// The header row, and the player's row if there is one. An empty or "none" id finds nobody.
+// The header row, and the player's row if there is one. An empty or "none" id finds nobody, nor does a Game
+// Center id "0".
 protocol::Rows readPlayer(Connection& connection, const protocol::Statement& statement);
 
 // Does nothing for a device that has a row already, or that has no id by which to find one.

@@ -88,6 +88,8 @@ TEST_F(OnDatabase, OnlyTheExactRealIdFindsARow) {
         EXPECT_THAT(client.send(sample::findBy("deviceID", noId)), IsOnlyTheHeader());
         EXPECT_THAT(client.send(sample::findBy("iOSplayerID", noId)), IsOnlyTheHeader());
     }
+    client.send(with(sample::wholeRecord(id, {}), "iOSplayerID", literal("0")));
+    EXPECT_THAT(client.send(sample::findBy("iOSplayerID", "0")), IsOnlyTheHeader());
     for (const char* nearly : {"DEVICE-1", "device-1 ", "device-%", "x' OR '1' = '1"}) {
         EXPECT_THAT(client.send(sample::findBy("deviceID", nearly)), IsOnlyTheHeader()) << nearly;
     }
