@@ -130,7 +130,8 @@ bool createPlayer(Connection& connection, const Statement& statement, const std:
     const std::int64_t now = std::time(nullptr);
     const std::string address = sha256(addressKey);
     connection.run("DELETE FROM player_creations WHERE createdAt <= ?", {now - secondsPerHour});
-    const Rows made = connection.run("SELECT COUNT(*) FROM player_creations WHERE addressHash = ?", {address}).rows;
+    const Rows made =
+        connection.run("SELECT COUNT(*) FROM player_creations WHERE addressHash = ?", {address}).rows;
     if (std::stoll(made.at(0).at(0).value_or("0")) >= rowsPerHour) return false;
 
     std::vector<Assignment> assignments = statement.assignments;
@@ -186,7 +187,8 @@ bool addReport(Connection& connection, const Statement& statement) {
                                        [](const Assignment& one) { return one.value.kind; });
     if (day == statement.assignments.end()) return false;
     const std::string sql = fmt::format(
-        "SELECT COUNT(*) FROM (SELECT {} AS day FROM {} WHERE deviceID = ? ORDER BY id DESC LIMIT {}) AS newest "
+        "SELECT COUNT(*) FROM (SELECT {} AS day FROM {} WHERE deviceID = ? ORDER BY id DESC LIMIT {}) AS "
+        "newest "
         "WHERE day = CURRENT_DATE",
         day->column, statement.table, maxReportsPerDay);
     if (std::stoll(connection.run(sql, {deviceId}).rows.at(0).at(0).value_or("0")) >= maxReportsPerDay) {

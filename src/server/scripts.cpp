@@ -121,8 +121,9 @@ Rows Scripts::carryOut(const Statement& statement, const std::string& callerAddr
             break;
         case Action::updatePlayer: write(updateRowAndStandings); break;
         case Action::addReport:
-            writeUnlessRefused([&](Connection& connection) { return addReport(connection, statement); },
-                               "this report is not taken: the device has no row, or enough reports for a day");
+            writeUnlessRefused(
+                [&](Connection& connection) { return addReport(connection, statement); },
+                "this report is not taken: the device has no row, or enough reports for a day");
             break;
         case Action::updateWholeRecord: updateWholeRecord(statement); break;
         case Action::resendValidation: updateAndValidate(statement); break;

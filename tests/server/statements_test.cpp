@@ -170,6 +170,36 @@ TEST(Statements, OnlyTheGamesOwnOrderAndCombinationsOfColumnsAreAccepted) {
     }
 }
 
+TEST(Statements, AReportValueLongerThanTheGameCanSendIsRefused) {
+    const std::vector<Statement> reports = sample::reports("1", "d");
+    const Statement page = update("players", {{"page", literal("1")}}, {"deviceID", "d"});
+    const Statement attribution = update("players", {{"appsflyer", literal("[]")}}, playerRow("1"));
+    const struct {
+        Statement report;
+        std::string column;
+        std::size_t longest;
+    } cases[] = {
+        {reports[0], "gold", longestReportNumber},
+        {reports[1], "gameVersion", longestReportText},
+        {reports[1], "iOSplayerID", maxKeyLength},
+        {reports[2], "accuracy", longestReportNumber},
+        {reports[2], "cityAndState", longestReportPlace},
+        {reports[2], "nickName", longestReportText},
+        {reports[3], "DB_id", maxKeyLength},
+        {reports[3], "botScreen", longestReportText},
+        {reports[4], "appsflyer", longestAttribution},
+        {page, "page", longestReportNumber},
+        {attribution, "appsflyer", longestAttribution},
+    };
+    for (const auto& [report, column, longest] : cases) {
+        EXPECT_TRUE(accepted(toSql(with(report, column, literal(std::string(longest, '1')))))) << column;
+        EXPECT_FALSE(accepted(toSql(with(report, column, literal(std::string(longest + 1, '1')))))) << column;
+    }
+    // Beyond the bounds of its reports, a player's own row takes what it is sent.
+    EXPECT_TRUE(
+        accepted(toSql(with(sample::wholeRecord("1", {}), "nickName", literal(std::string(5000, 'n'))))));
+}
+
 class StatementFuzz : public testing::Test {
 protected:
     std::size_t below(std::size_t limit) { return random_() % limit; }

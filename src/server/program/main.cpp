@@ -17,7 +17,8 @@ void describe(CLI::App& app, server::Options& options) {
         ->check(CLI::Range(1, 3600))
         ->capture_default_str();
 
-    app.add_option("--new-rows-per-hour", options.newRowsPerHour, "New player rows that one address may make in an hour")
+    app.add_option("--new-rows-per-hour", options.newRowsPerHour,
+                   "New player rows that one address may make in an hour")
         ->check(CLI::Range(1, 1'000'000))
         ->capture_default_str();
 
