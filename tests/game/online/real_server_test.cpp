@@ -399,8 +399,8 @@ TEST_F(RealServer, TheServerAcceptsEveryStatementThatTheGameCanSend) {
     launch();
     // The deletion goes last, since the server takes reports only for a device that has a row.
     std::vector<Command> commands = allCommands();
-    std::ranges::stable_partition(commands,
-                                  [](Command command) { return command != Command::deleteAccount; });
+    std::stable_partition(commands.begin(), commands.end(),
+                          [](Command command) { return command != Command::deleteAccount; });
 
     // Round 0 has no optional column; the others have them all, with each module and each certificate, and
     // each way of connecting that brings its own columns along.
