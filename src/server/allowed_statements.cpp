@@ -1,6 +1,8 @@
 #include "server/allowed_statements.h"
 
 #include <algorithm>
+#include <set>
+#include <span>
 
 #include "server/refusal.h"
 #include "server/storage/schema.h"
@@ -34,14 +36,29 @@ Column today(std::string_view name) { return {name, protocol::currentDate()}; }
 Column now(std::string_view name) { return {name, protocol::currentTime()}; }
 Column emptied(std::string_view name) { return {name, protocol::literal("")}; }
 
+// A stretch of the columns that the game writes, at its place among them: always, or only when the game has
+// it to send, in one of the forms listed.
+struct Part {
+    Part(const char* name) : forms{{name}} {}            // NOLINT(google-explicit-constructor): likewise
+    Part(Column column) : forms{{std::move(column)}} {}  // NOLINT(google-explicit-constructor): likewise
+    Part(std::vector<Columns> forms, bool isOptional) : forms(std::move(forms)), isOptional(isOptional) {}
+
+    std::vector<Columns> forms;
+    bool isOptional = false;
+};
+using Parts = std::vector<Part>;
+
+Part optional(Columns columns) { return {{std::move(columns)}, true}; }
+Part oneOrNone(std::vector<Columns> forms) { return {std::move(forms), true}; }
+
 struct Allowed {
     Action action;
     Kind kind;
     std::string table = "players";
     Names reads;
-    Columns writes;
-    std::vector<Columns> mayWrite;  // each group whole or not at all
+    Parts writes;
     Names where;
+    bool isReport = false;
 };
 
 Allowed find(const char* key) {
@@ -52,27 +69,47 @@ Allowed read(Names columns) {
     return {.action = Action::readPlayer, .kind = Kind::select, .reads = std::move(columns), .where = {"id"}};
 }
 
-Allowed update(Columns writes, std::vector<Columns> mayWrite = {}, Action action = Action::updatePlayer) {
-    return {.action = action,
-            .kind = Kind::update,
-            .writes = std::move(writes),
-            .mayWrite = std::move(mayWrite),
-            .where = {"id"}};
+Allowed update(Parts writes, Action action = Action::updatePlayer) {
+    return {.action = action, .kind = Kind::update, .writes = std::move(writes), .where = {"id"}};
 }
 
-// A report fills every column of its table, and its date and time are the server's.
-Allowed report(const ReportTable& table) {
-    Allowed allowed{.action = Action::addReport, .kind = Kind::insert, .table = table.name};
-    for (const std::string_view name : table.columns) {
-        const bool isDate = name.starts_with("date") || name == "serverDateOfSession";
-        const bool isTime = name == "serverTimeOfSession";
-        allowed.writes.push_back(isDate ? today(name) : isTime ? now(name) : Column(name, std::nullopt));
-    }
+Allowed report(std::string table, Parts writes) {
+    return {.action = Action::addReport,
+            .kind = Kind::insert,
+            .table = std::move(table),
+            .writes = std::move(writes),
+            .isReport = true};
+}
+
+Allowed reportToRow(Allowed allowed) {
+    allowed.isReport = true;
     return allowed;
 }
 
-// The comments name the game's commands.
+// The date columns of the certificates, one of which a whole-record update may carry.
+std::vector<Columns> certificateDates() {
+    std::vector<Columns> forms;
+    for (const char* name : {"dateCert1Earned", "dateCert2Earned", "dateCert3Earned", "dateCert4Earned",
+                             "dateCert5Earned", "dateCert6Earned"}) {
+        forms.push_back({today(name)});
+    }
+    return forms;
+}
+
+// The comments name the game's commands. Each list is in the order in which the game writes the columns.
 // clang-format off
+const Parts lastPlayed = {today("dateLastPlayed"), now("timeLastPlayed"), "localTimeLastPlayed"};
+const Parts device = {"devicePlatform", "deviceDetails", "deviceCountry", "deviceLanguage", "deviceManufacturer",
+                      "deviceModel", "deviceArchitecture", "gameVersion"};
+const Parts session = {today("serverDateOfSession"), now("serverTimeOfSession"), "gameVersion", "devicePlatform",
+                       "iOSplayerID"};
+
+Parts joined(std::initializer_list<Parts> pieces) {
+    Parts all;
+    for (const Parts& piece : pieces) all.insert(all.end(), piece.begin(), piece.end());
+    return all;
+}
+
 std::vector<Allowed> playerStatements() {
     return {
         find("deviceID"),                          // getDB_id
@@ -87,60 +124,72 @@ std::vector<Allowed> playerStatements() {
 
         // createRecord
         {.action = Action::createPlayer, .kind = Kind::insert,
-         .writes = {"deviceID", {"emailValidationCode", constant(0)}, "gameName", today("dateFirstPlayed"),
+         .writes = {"deviceID", Column("emailValidationCode", constant(0)), "gameName", today("dateFirstPlayed"),
                     "gameVersion"}},
         // createFirstFields
-        update({"gameName", today("dateLastPlayed"), now("timeLastPlayed"), "localTimeLastPlayed",
-                "devicePlatform", "deviceDetails", "deviceArchitecture", "deviceCountry", "deviceLanguage",
-                "deviceManufacturer", "deviceModel", "gameVersion", {"emailValidationCode", constant(0)},
-                "businessModel", "store"},
-               {{today("dateFirstPlayed")}}),
+        update(joined({{"gameName", optional({today("dateFirstPlayed")})}, lastPlayed, device,
+                       {Column("emailValidationCode", constant(0)), "businessModel", "store"}})),
         // updateMainGameVariables
-        update({"score", "lives", "level", "levels", "accuracy", "IDFA", today("dateLastPlayed"),
-                now("timeLastPlayed"), "localTimeLastPlayed", "devicePlatform", "deviceDetails",
-                "deviceCountry", "deviceLanguage", "deviceManufacturer", "deviceModel", "deviceArchitecture",
-                "gameVersion", "store", "questionsAnswered", "answeredRight", "categoryIndex1",
-                "categoryIndex2", "categoryIndex3", "categoryIndex4", "categoryIndex5", "rating",
-                "clickedKnowGod", "clickedJFP", "clickedBMR", "clickedAd", "fbLoginAttempts", "iOSplayerID",
-                "iOSplayerName", "businessModel", "goldCoins", "coinsEarned", "friendsInvited", "certsEarned",
-                "rewardVideoCounter", "currentModuleNumber", "botCount", "botScreen", "botSuspect", "gValues"},
-               {{"deviceID"}, {today("dateFirstPlayed")}, {"notificationsToken"}, {"nickName"}, {"facebook_ID"},
-                {emptied("emailValidationCode")}, {today("dateCert1Earned")}, {today("dateCert2Earned")},
-                {today("dateCert3Earned")}, {today("dateCert4Earned")}, {today("dateCert5Earned")},
-                {today("dateCert6Earned")}},
+        update(joined({{"score", "lives", "level", "levels", "accuracy", optional({"deviceID"}), "IDFA",
+                        optional({today("dateFirstPlayed")})},
+                       lastPlayed, device,
+                       {"store", "questionsAnswered", "answeredRight", "categoryIndex1", "categoryIndex2",
+                        "categoryIndex3", "categoryIndex4", "categoryIndex5", optional({"notificationsToken"}),
+                        optional({"nickName"}), "rating", "clickedKnowGod", "clickedJFP", "clickedBMR", "clickedAd",
+                        // The address is taken as validated only for a social network's account.
+                        oneOrNone({{"facebook_ID", emptied("emailValidationCode")}, {"facebook_ID"}}),
+                        "fbLoginAttempts", "iOSplayerID", "iOSplayerName", "businessModel",
+                        oneOrNone(certificateDates()), "goldCoins", "coinsEarned", "friendsInvited",
+                        "certsEarned", "rewardVideoCounter", "currentModuleNumber", "botCount", "botScreen",
+                        "botSuspect", "gValues"}}),
                Action::updateWholeRecord),
         // updateGvaluesEarnedOrPurchased
-        update({"gValuesEarnedOrPurchased"},
-               {{"auth_type", "firstName", "lastName", "nickName", "email"},
-                Columns{Column("iOSplayerID"), Column("iOSplayerName")}, {"facebook_ID"}}),
+        update({"gValuesEarnedOrPurchased", optional({"auth_type", "firstName", "lastName", "nickName", "email"}),
+                optional({"iOSplayerID", "iOSplayerName"}), optional({"facebook_ID"})}),
         // sendRegistrationInfoAndIfAuthTypeIsEmailWaitForValidationEmail
-        update({"auth_type", today("dateLastPlayed"), now("timeLastPlayed"), "localTimeLastPlayed",
-                today("dateRegistered"), "firstName", "lastName", "nickName", "email"},
-               {{"facebook_ID"}}, Action::registerPlayer),
+        update(joined({{"auth_type", "firstName", "lastName", "nickName", "email"}, lastPlayed,
+                       {today("dateRegistered"), optional({"facebook_ID"})}}),
+               Action::registerPlayer),
         // resendValidationEmailAfterInitialEmailsAlreadySent
-        update({{"numberOfAdditionalValidationSends", constant(0)}, {"emailValidationCode", constant(1)}}, {},
+        update({Column("numberOfAdditionalValidationSends", constant(0)),
+                Column("emailValidationCode", constant(1))},
                Action::resendValidation),
         // sendLocation
-        update({"ipAddress", "cityAndState", "longitude", "latitude", today("dateLastPlayed"),
-                now("timeLastPlayed"), "localTimeLastPlayed", "ipCountry"}),
+        update(joined({{"ipAddress", "cityAndState", "longitude", "latitude"}, lastPlayed, {"ipCountry"}})),
         // clearGift
         update({emptied("giftMessage"), emptied("giftGold"), emptied("giftLives"), emptied("giftUnlocked"),
                 emptied("giftURL")}),
-        update({"bestFinishedAccuracy", "bestFinishedScore"}),  // setBestFinishedAccuracy
-        update({"deviceID"}),                                   // fixDeviceID
-        update({Column("adsShown", protocol::increment())}),    // reportAdShown
-        update({"appsflyer"}),                                  // reportAttributionToPlayersTable
+        update({"bestFinishedAccuracy", "bestFinishedScore"}),                  // setBestFinishedAccuracy
+        update({"deviceID"}),                                                   // fixDeviceID
+        reportToRow(update({Column("adsShown", protocol::increment())})),      // reportAdShown
+        reportToRow(update({"appsflyer"})),                                     // reportAttributionToPlayersTable
         // reportPage
-        {.action = Action::updatePlayer, .kind = Kind::update, .writes = {"page"}, .where = {"deviceID"}},
+        reportToRow({.action = Action::updatePlayer, .kind = Kind::update, .writes = {"page"},
+                     .where = {"deviceID"}}),
         // deleteAccount
         {.action = Action::deletePlayer, .kind = Kind::remove, .where = {"iOSplayerID", "id"}},
+
+        // reportGoldForLivesTrade
+        report("lives_for_gold", {"deviceID", "lives", "gold", today("dateTraded")}),
+        // reportSession
+        report("sessions", joined({{"deviceID"}, session})),
+        // addToFinishers
+        report("finishers",
+               joined({{"deviceID", today("dateFinished"), "friendsInvited", "cityAndState", "IPcountry", "score",
+                        "level", "lives", "goldCoins", "coinsEarned", "accuracy", "bestFinishedAccuracy",
+                        "auth_type", "firstName", "lastName", "nickName", "email"},
+                       device})),
+        // reportBotSuspect
+        report("bot_suspects",
+               joined({{"DB_id", "deviceID", "IDFA"}, session, {"botCount", "botScreen", "appsflyer"}})),
+        // reportAttribution
+        report("attribution", joined({{"DB_id", "deviceID", "IDFA"}, session, {"appsflyer"}})),
     };
 }
 // clang-format on
 
 std::vector<Allowed> allStatements() {
     std::vector<Allowed> all = playerStatements();
-    for (const ReportTable& table : reportTables()) all.push_back(report(table));
     for (int module = 1; module <= protocol::moduleCount; ++module) {
         const std::string table = protocol::rankingTable(module);
         all.push_back({.action = Action::readTopRank, .kind = Kind::topRank, .table = table});
@@ -150,28 +199,29 @@ std::vector<Allowed> allStatements() {
     return all;
 }
 
-bool writesAll(const Statement& statement, const Columns& columns) {
-    return std::ranges::all_of(columns, [&](const Column& column) {
-        return std::ranges::any_of(statement.assignments,
-                                   [&](const Assignment& one) { return column.isWrittenBy(one); });
-    });
+bool beginsWith(std::span<const Assignment> assignments, const Columns& form) {
+    return form.size() <= assignments.size() &&
+           std::ranges::equal(
+               form, assignments.first(form.size()),
+               [](const Column& column, const Assignment& one) { return column.isWrittenBy(one); });
 }
 
-bool writesJustWhatIsAllowed(const Statement& statement, const Allowed& allowed) {
-    if (!writesAll(statement, allowed.writes)) return false;
-    std::size_t accountedFor = allowed.writes.size();
-    for (const Columns& group : allowed.mayWrite) {
-        if (writesAll(statement, group)) accountedFor += group.size();
-    }
-    return accountedFor == statement.assignments.size();
+// Tries each way in which the parts could have written the assignments, which the distinct names keep few.
+bool writesInOrder(std::span<const Part> parts, std::span<const Assignment> assignments) {
+    if (parts.empty()) return assignments.empty();
+    const Part& part = parts.front();
+    const bool asOneOfItsForms = std::ranges::any_of(part.forms, [&](const Columns& form) {
+        return beginsWith(assignments, form) &&
+               writesInOrder(parts.subspan(1), assignments.subspan(form.size()));
+    });
+    return asOneOfItsForms || (part.isOptional && writesInOrder(parts.subspan(1), assignments));
 }
 
 bool matches(const Statement& statement, const Allowed& allowed) {
     return statement.kind == allowed.kind && statement.table == allowed.table &&
-           std::ranges::is_permutation(statement.columns, allowed.reads) &&
-           std::ranges::is_permutation(statement.conditions, allowed.where, {},
-                                       &protocol::Condition::column) &&
-           writesJustWhatIsAllowed(statement, allowed);
+           statement.columns == allowed.reads &&
+           std::ranges::equal(statement.conditions, allowed.where, {}, &protocol::Condition::column) &&
+           writesInOrder(allowed.writes, statement.assignments);
 }
 
 void checkValue(std::string_view column, std::string_view text) {
@@ -184,6 +234,19 @@ void checkValue(std::string_view column, std::string_view text) {
     }
 }
 
+// The longest value of a report's column: as long as the game can make it where it has a bound, such as a
+// number or the place that it cuts, and far beyond what any player has where it has none, such as a name.
+std::size_t longestReportValue(std::string_view column) {
+    static const std::set<std::string_view> numbers = {
+        "lives",       "gold",     "friendsInvited",       "score",    "level", "goldCoins",
+        "coinsEarned", "accuracy", "bestFinishedAccuracy", "botCount", "page"};
+    if (isKeyColumn(column)) return maxKeyLength;
+    if (numbers.contains(column)) return longestReportNumber;
+    if (column == "cityAndState" || column == "IPcountry") return longestReportPlace;
+    if (column == "appsflyer") return longestAttribution;
+    return longestReportText;
+}
+
 }  // namespace
 
 Action admit(const Statement& statement) {
@@ -192,7 +255,12 @@ Action admit(const Statement& statement) {
         std::ranges::find_if(all, [&](const Allowed& one) { return matches(statement, one); });
     if (allowed == all.end()) throw Refusal("this is not one of the game's statements");
 
-    for (const auto& [column, value] : statement.assignments) checkValue(column, value.text);
+    for (const auto& [column, value] : statement.assignments) {
+        checkValue(column, value.text);
+        if (allowed->isReport && value.text.size() > longestReportValue(column)) {
+            throw Refusal("a report holds a value longer than the game sends");
+        }
+    }
     for (const auto& [column, text] : statement.conditions) checkValue(column, text);
     return allowed->action;
 }

@@ -13,10 +13,20 @@ namespace {
 
 std::int64_t hoursAgo(std::int64_t hours) { return std::time(nullptr) - hours * 3600; }
 
+std::string lowerCase(std::string text) {
+    std::ranges::transform(text, text.begin(), [](unsigned char c) { return std::tolower(c); });
+    return text;
+}
+
 // Capitals reach the same mailbox, so they must not get round the limit.
-std::string addressHash(std::string address) {
-    std::ranges::transform(address, address.begin(), [](unsigned char c) { return std::tolower(c); });
-    return sha256(address);
+std::string addressHash(const std::string& address) { return sha256(lowerCase(address)); }
+
+// Nor must a tag: "ann+1@" and "ann+2@" are mail to "ann@".
+std::string mailboxHash(const std::string& address) {
+    const std::size_t domain = address.rfind('@');
+    const std::size_t tag = address.find('+');
+    if (tag >= domain) return addressHash(address);
+    return addressHash(address.substr(0, tag) + address.substr(domain));
 }
 
 bool isAtLimit(Connection& connection, std::string_view column, Parameters::value_type key) {
@@ -25,16 +35,17 @@ bool isAtLimit(Connection& connection, std::string_view column, Parameters::valu
 }
 
 std::optional<Invitation> invite(Connection& connection, PlayerId player, const std::string& address) {
-    const std::string hash = addressHash(address);
-    if (isAtLimit(connection, "playerId", player) || isAtLimit(connection, "addressHash", hash)) {
+    const std::string mailbox = mailboxHash(address);
+    if (isAtLimit(connection, "playerId", player) || isAtLimit(connection, "mailboxHash", mailbox)) {
         return std::nullopt;
     }
     connection.run("DELETE FROM validation_mails WHERE sentAt < ?", {hoursAgo(linkLifetimeHours)});
 
     Invitation invitation{address, newToken()};
     connection.run(
-        "INSERT INTO validation_mails (tokenHash, playerId, addressHash, sentAt) VALUES (?, ?, ?, ?)",
-        {sha256(invitation.token), player, hash, hoursAgo(0)});
+        "INSERT INTO validation_mails (tokenHash, playerId, addressHash, mailboxHash, sentAt) "
+        "VALUES (?, ?, ?, ?, ?)",
+        {sha256(invitation.token), player, addressHash(address), mailbox, hoursAgo(0)});
     return invitation;
 }
 

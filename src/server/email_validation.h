@@ -14,7 +14,7 @@ namespace server {
 
 inline constexpr std::string_view validateEmailPath = "/access_velmora/validateEmail.php";
 inline constexpr int linkLifetimeHours = 48;
-// For each row, and for each address.
+// For each row, and for each mailbox: an address in any case and with any "+tag".
 inline constexpr int maxMailsPerDay = 5;
 
 // A mail to send once the transaction is committed.

@@ -2,7 +2,11 @@
 
 #include <fmt/format.h>
 
+#include <arpa/inet.h>
+
 #include <algorithm>
+#include <ctime>
+#include <span>
 
 #include "server/storage/schema.h"
 
@@ -15,8 +19,15 @@ using protocol::Rows;
 using protocol::Statement;
 using protocol::Value;
 
+constexpr std::int64_t secondsPerHour = 3600;
+
 // The game sends an empty text or "none" for an id that it does not have.
 bool isRealId(std::string_view id) { return !id.empty() && id != "none"; }
+
+// Nor is "0" anyone's Game Center id.
+bool findsSomeone(const Condition& key) {
+    return isRealId(key.text) && !(key.column == "iOSplayerID" && key.text == "0");
+}
 
 Parameters::value_type keyOf(const Condition& condition) {
     if (condition.column == "id") return toPlayerId(condition.text);
@@ -92,7 +103,7 @@ Rows readPlayer(Connection& connection, const Statement& statement) {
     const Condition& condition = statement.conditions.at(0);
 
     Rows rows;
-    if (isRealId(condition.text)) {
+    if (findsSomeone(condition)) {
         // One Game Center player may have rows from several devices; the one played last is the one wanted.
         const std::string sql = fmt::format(
             "SELECT {} FROM players WHERE {} = ? ORDER BY dateLastPlayed DESC, timeLastPlayed DESC, id LIMIT "
@@ -104,12 +115,30 @@ Rows readPlayer(Connection& connection, const Statement& statement) {
     return rows;
 }
 
+std::string addressKey(const std::string& callerAddress) {
+    in6_addr address{};
+    if (inet_pton(AF_INET6, callerAddress.c_str(), &address) != 1) return callerAddress;
+    if (IN6_IS_ADDR_V4MAPPED(&address)) return callerAddress.substr(callerAddress.rfind(':') + 1);
+    return fmt::format("{:02x}/64", fmt::join(std::span(address.s6_addr).first(8), ""));
+}
+
 // When two writers race, the device id's unique index fails one of them, which then tries again.
-void createPlayer(Connection& connection, const Statement& statement) {
-    if (!isFreeDeviceId(connection, writtenTo(statement, "deviceID"))) return;
+bool createPlayer(Connection& connection, const Statement& statement, const std::string& addressKey,
+                  int rowsPerHour) {
+    if (!isFreeDeviceId(connection, writtenTo(statement, "deviceID"))) return true;
+
+    const std::int64_t now = std::time(nullptr);
+    const std::string address = sha256(addressKey);
+    connection.run("DELETE FROM player_creations WHERE createdAt <= ?", {now - secondsPerHour});
+    const Rows made =
+        connection.run("SELECT COUNT(*) FROM player_creations WHERE addressHash = ?", {address}).rows;
+    if (std::stoll(made.at(0).at(0).value_or("0")) >= rowsPerHour) return false;
+
     std::vector<Assignment> assignments = statement.assignments;
     assignments.push_back({"id", protocol::literal(newPlayerId())});
     insert(connection, "players", assignments);
+    connection.run("INSERT INTO player_creations (addressHash, createdAt) VALUES (?, ?)", {address, now});
+    return true;
 }
 
 bool updatePlayer(Connection& connection, const Statement& statement) {
@@ -147,8 +176,26 @@ bool deletePlayer(Connection& connection, const Statement& statement) {
     return true;
 }
 
-void addReport(Connection& connection, const Statement& statement) {
+bool addReport(Connection& connection, const Statement& statement) {
+    const std::string_view deviceId = writtenTo(statement, "deviceID");
+    if (!isRealId(deviceId) ||
+        connection.run("SELECT id FROM players WHERE deviceID = ?", {deviceId}).rows.empty()) {
+        return false;
+    }
+    // Each report has the server's date, and the newest rows are those of today: at most the limit is read.
+    const auto day = std::ranges::find(statement.assignments, Value::Kind::currentDate,
+                                       [](const Assignment& one) { return one.value.kind; });
+    if (day == statement.assignments.end()) return false;
+    const std::string sql = fmt::format(
+        "SELECT COUNT(*) FROM (SELECT {} AS day FROM {} WHERE deviceID = ? ORDER BY id DESC LIMIT {}) AS "
+        "newest "
+        "WHERE day = CURRENT_DATE",
+        day->column, statement.table, maxReportsPerDay);
+    if (std::stoll(connection.run(sql, {deviceId}).rows.at(0).at(0).value_or("0")) >= maxReportsPerDay) {
+        return false;
+    }
     insert(connection, statement.table, statement.assignments);
+    return true;
 }
 
 }  // namespace server

@@ -51,12 +51,14 @@ Mail validationMail(const Scripts::Sender& sender, const Invitation& invitation)
 
 }  // namespace
 
-Scripts::Scripts(Settings settings, Database& database, const Locator& locator, Mailer& mailer, Sender sender)
+Scripts::Scripts(Settings settings, Database& database, const Locator& locator, Mailer& mailer, Sender sender,
+                 int newRowsPerHour)
     : settings_(std::move(settings)),
       database_(database),
       locator_(locator),
       mailer_(mailer),
       sender_(std::move(sender)),
+      newRowsPerHour_(newRowsPerHour),
       rankings_(database) {}
 
 Response Scripts::answer(const Request& request) {
@@ -89,12 +91,18 @@ Reply Scripts::runScript(const Request& request) {
 
     const std::optional<Statement> statement = parseStatement(text);
     if (!statement) throw Refusal("the statement is malformed");
-    return {.success = true, .rows = carryOut(*statement)};
+    return {.success = true, .rows = carryOut(*statement, request.callerAddress)};
 }
 
-Rows Scripts::carryOut(const Statement& statement) {
+Rows Scripts::carryOut(const Statement& statement, const std::string& callerAddress) {
     const auto write = [&](auto change) {
         database_.write([&](Connection& connection) { change(connection, statement); });
+    };
+    // A write may share its transaction with others, so a refusal waits until it is over.
+    const auto writeUnlessRefused = [&](auto change, const char* refusal) {
+        bool isDone = false;
+        database_.write([&](Connection& connection) { isDone = change(connection); });
+        if (!isDone) throw Refusal(refusal);
     };
     Rows rows = confirmation();
     switch (admit(statement)) {
@@ -104,9 +112,19 @@ Rows Scripts::carryOut(const Statement& statement) {
         case Action::readTopRank: return withRankingHeader(rankings_.top(moduleOf(statement)));
         case Action::readRankWindow:
             return withRankingHeader(rankings_.window(moduleOf(statement), playerOf(statement)));
-        case Action::createPlayer: write(createPlayer); break;
+        case Action::createPlayer:
+            writeUnlessRefused(
+                [&, key = addressKey(callerAddress)](Connection& connection) {
+                    return createPlayer(connection, statement, key, newRowsPerHour_);
+                },
+                "this address has made enough new rows for an hour");
+            break;
         case Action::updatePlayer: write(updateRowAndStandings); break;
-        case Action::addReport: write(addReport); break;
+        case Action::addReport:
+            writeUnlessRefused(
+                [&](Connection& connection) { return addReport(connection, statement); },
+                "this report is not taken: the device has no row, or enough reports for a day");
+            break;
         case Action::updateWholeRecord: updateWholeRecord(statement); break;
         case Action::resendValidation: updateAndValidate(statement); break;
         case Action::registerPlayer:

@@ -20,14 +20,18 @@ public:
         std::string linkHost;  // HOST[:PORT] as players reach this server
     };
 
-    Scripts(Settings settings, Database& database, const Locator& locator, Mailer& mailer, Sender sender);
+    // The new rows that one address may make in an hour.
+    static constexpr int defaultNewRowsPerHour = 20;
+
+    Scripts(Settings settings, Database& database, const Locator& locator, Mailer& mailer, Sender sender,
+            int newRowsPerHour = defaultNewRowsPerHour);
 
     // For any number of threads at once.
     Response answer(const Request& request);
 
 private:
     protocol::Reply runScript(const Request& request);
-    protocol::Rows carryOut(const protocol::Statement& statement);
+    protocol::Rows carryOut(const protocol::Statement& statement, const std::string& callerAddress);
     void updateWholeRecord(const protocol::Statement& statement);
     void updateAndValidate(const protocol::Statement& statement);
     bool deleteAccount(const protocol::Statement& statement);
@@ -38,6 +42,7 @@ private:
     const Locator& locator_;
     Mailer& mailer_;
     Sender sender_;
+    int newRowsPerHour_;
     Rankings rankings_;
 };
 

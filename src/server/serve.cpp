@@ -99,7 +99,8 @@ void serve(const Options& options) {
     Database database(connect, options.database.empty() ? 1 : 4);
     const Locator locator(options.places);
     const std::unique_ptr<Mailer> mailer = mailerOf(options);
-    Scripts scripts(settings, database, locator, *mailer, {mailFrom(options, settings), publicHost});
+    Scripts scripts(settings, database, locator, *mailer, {mailFrom(options, settings), publicHost},
+                    options.newRowsPerHour);
     const HttpsServer https(listener, certificateOf(options, hostAndPort(publicHost).host),
                             std::chrono::seconds(options.requestSeconds),
                             [&](const Request& request) { return scripts.answer(request); });

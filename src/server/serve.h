@@ -15,6 +15,7 @@ struct Options {
     std::filesystem::path key;
     std::string publicHost;
     unsigned requestSeconds = 20;
+    int newRowsPerHour = 20;
 
     std::string database;
     std::filesystem::path databasePasswordFile;

@@ -74,10 +74,11 @@ TEST_F(OnDatabase, MailsAreLimitedForEachRowAndEachAddress) {
     }
     EXPECT_EQ(server.mails().size(), server::maxMailsPerDay);
 
+    const char* oneMailbox[] = {"ann@example.org", "ANN@Example.org", "ann+1@example.org",
+                                "Ann+games+2@EXAMPLE.ORG"};
     for (int attempt = 0; attempt < 8; ++attempt) {
         const std::string throwaway = client.createPlayer("device-2");
-        client.send(sample::registration(throwaway, "email",
-                                         attempt % 2 == 0 ? "ann@example.org" : "ANN@example.org"));
+        client.send(sample::registration(throwaway, "email", oneMailbox[attempt % 4]));
         client.send(sample::deleteAccount(throwaway, ""));
     }
     EXPECT_EQ(server.mails().size(), 2 * server::maxMailsPerDay);

@@ -96,6 +96,22 @@ TEST_F(OnDatabase, ADatabaseFromANewerProgramIsLeftAlone) {
     server.start();
 }
 
+TEST_F(OnDatabase, ADatabaseOfTheFirstVersionIsBroughtUpToDate) {
+    server.stop();
+    server.sql("DROP TABLE player_creations");
+    server.sql("DROP INDEX validation_mails_by_mailboxHash" +
+               std::string(account ? " ON validation_mails" : ""));
+    server.sql("ALTER TABLE validation_mails DROP COLUMN mailboxHash");
+    server.sql("DELETE FROM schema_versions");
+    server.sql("INSERT INTO schema_versions VALUES (1)");
+    server.start();
+
+    const std::string id = client.createPlayer("device-1");
+    EXPECT_THAT(client.send(sample::registration(id, "email", "ann+1@example.org")), IsConfirmed());
+    EXPECT_EQ(server.value("SELECT COUNT(mailboxHash) FROM validation_mails"), "1");
+    EXPECT_EQ(server.value("SELECT MAX(version) FROM schema_versions"), "2");
+}
+
 TEST(StartUp, APasswordInAUrlIsRefusedAndNotRepeated) {
     for (const auto& [option, scheme] : {std::pair("--database", "mysql"), std::pair("--smtp", "smtp")}) {
         const std::vector<std::string> options = {option,

@@ -1,6 +1,7 @@
 #include <thread>
 
 #include "server/on_database.h"
+#include "server/players.h"
 
 namespace {
 
@@ -88,6 +89,8 @@ TEST_F(OnDatabase, OnlyTheExactRealIdFindsARow) {
         EXPECT_THAT(client.send(sample::findBy("deviceID", noId)), IsOnlyTheHeader());
         EXPECT_THAT(client.send(sample::findBy("iOSplayerID", noId)), IsOnlyTheHeader());
     }
+    client.send(with(sample::wholeRecord(id, {}), "iOSplayerID", literal("0")));
+    EXPECT_THAT(client.send(sample::findBy("iOSplayerID", "0")), IsOnlyTheHeader());
     for (const char* nearly : {"DEVICE-1", "device-1 ", "device-%", "x' OR '1' = '1"}) {
         EXPECT_THAT(client.send(sample::findBy("deviceID", nearly)), IsOnlyTheHeader()) << nearly;
     }
@@ -156,6 +159,50 @@ TEST_F(OnDatabase, ADeletionComparesTheGameCenterIdOnlyWhenTheRowHasOne) {
         EXPECT_EQ(client.send(sample::deleteAccount(id, sent)).resultNonEmpty(), deletes) << sent;
         EXPECT_EQ(rowsIn("players"), deletes ? "0" : "1");
     }
+}
+
+TEST_F(OnDatabase, AnAddressMakesOnlySoManyNewRowsAnHour) {
+    const std::optional<server::MariaDbAccount> own =
+        account ? std::optional(mariaDb()->newDatabase()) : std::nullopt;
+    const support::ServerProcess limited({"--new-rows-per-hour", "3"}, own);
+    support::ScriptClient caller(limited);
+    for (const char* device : {"device-1", "device-2", "device-3"}) caller.createPlayer(device);
+
+    // Refused without a result, which the game does not ask again at once.
+    EXPECT_THAT(caller.send(sample::createRecord("device-4")), IsRefused());
+    EXPECT_THAT(caller.send(sample::createRecord("device-1")), IsConfirmed());
+    EXPECT_EQ(limited.value("SELECT COUNT(*) FROM players"), "3");
+
+    limited.sql("UPDATE player_creations SET createdAt = createdAt - 3600");
+    EXPECT_THAT(caller.send(sample::createRecord("device-4")), IsConfirmed());
+    EXPECT_EQ(limited.value("SELECT COUNT(*) FROM players"), "4");
+}
+
+TEST_F(OnDatabase, AReportNeedsTheDevicesRowAndTakesOnlySoManyADay) {
+    const Statement session = sample::reports("", "device-1").at(1);
+    EXPECT_THAT(client.send(session), IsRefused());
+
+    const std::string id = client.createPlayer("device-1");
+    for (int report = 0; report < server::maxReportsPerDay; ++report)
+        ASSERT_THAT(client.send(session), IsConfirmed()) << report;
+    EXPECT_THAT(client.send(session), IsRefused());
+    EXPECT_THAT(client.send(sample::reports(id, "device-1").at(0)), IsConfirmed());
+    EXPECT_EQ(rowsIn("sessions"), std::to_string(server::maxReportsPerDay));
+
+    const std::string oldest = server.value("SELECT MIN(id) FROM sessions");
+    server.sql("UPDATE sessions SET serverDateOfSession = '2001-01-01' WHERE id = ?", {std::stoll(oldest)});
+    EXPECT_THAT(client.send(session), IsConfirmed());
+}
+
+TEST(AddressKey, AnIpv6HostCountsAsItsSlash64) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"203.0.113.7", "203.0.113.7"},
+        {"::ffff:203.0.113.7", "203.0.113.7"},
+        {"2001:db8:1:2:3:4:5:6", "20010db800010002/64"},
+        {"2001:db8:1:2::ffff", "20010db800010002/64"},
+        {"::1", "0000000000000000/64"},
+    };
+    for (const auto& [address, key] : cases) EXPECT_EQ(server::addressKey(address), key) << address;
 }
 
 TEST_F(OnDatabase, AStatementThatIsNotTheGamesChangesNothing) {

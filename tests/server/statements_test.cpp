@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 
 #include "server/allowed_statements.h"
@@ -98,6 +99,105 @@ TEST(Statements, WellFormedOnesThatTheGameNeverSendsAreRefused) {
     };
     for (const Statement& statement : statements)
         EXPECT_FALSE(accepted(toSql(statement))) << toSql(statement);
+}
+
+std::vector<Assignment>::iterator columnIn(Statement& statement, const std::string& column) {
+    const auto found = std::ranges::find(statement.assignments, column, &Assignment::column);
+    EXPECT_NE(found, statement.assignments.end()) << column;
+    return found;
+}
+
+Statement swapped(Statement statement, const std::string& column, const std::string& other) {
+    std::iter_swap(columnIn(statement, column), columnIn(statement, other));
+    return statement;
+}
+
+// With a second assignment of the column right after the first, or of another column given.
+Statement twice(Statement statement, const std::string& column, const std::string& other = "") {
+    const auto found = columnIn(statement, column);
+    const Assignment again = other.empty() ? *found : Assignment{other, found->value};
+    statement.assignments.insert(found + 1, again);
+    return statement;
+}
+
+Statement moved(Statement statement, const std::string& column) {
+    const Assignment assignment = *columnIn(statement, column);
+    statement.assignments.erase(columnIn(statement, column));
+    statement.assignments.push_back(assignment);
+    return statement;
+}
+
+// Each is one step from a statement that the game sends: its columns, groups or conditions otherwise.
+TEST(Statements, OnlyTheGamesOwnOrderAndCombinationsOfColumnsAreAccepted) {
+    const Statement record = sample::wholeRecord("1", {});
+    const Statement social = with(record, "facebook_ID", literal("123"));
+    const Statement validated = with(social, "emailValidationCode", literal(""));
+    const Statement dated = with(record, "dateCert1Earned", currentDate());
+    const Statement earned = sample::updates("1", "d").at(6);
+    const Statement session = sample::reports("1", "d").at(1);
+    const Statement registered =
+        with(sample::registration("1", "FB", "a@b.c"), "facebook_ID", literal("123"));
+    for (const Statement& statement : {validated, dated, earned, session, registered})
+        ASSERT_TRUE(accepted(toSql(statement))) << toSql(statement);
+
+    Statement earnedInOtherOrder = earned;
+    for (const char* column : {"auth_type", "firstName", "lastName", "nickName", "email"})
+        earnedInOtherOrder = moved(earnedInOtherOrder, column);
+    const std::pair<const char*, Statement> nearMisses[] = {
+        {"read columns swapped", selectFrom("players", {"email", "id"}, {"deviceID", "d"})},
+        {"read columns swapped", selectFrom("players", {"emailValidationCode", "gValues"}, playerRow("1"))},
+        {"a read column missing", selectFrom("players", {"id"}, {"deviceID", "d"})},
+        {"conditions swapped", deleteFrom("players", {playerRow("1"), {"iOSplayerID", "g"}})},
+        {"a condition twice", deleteFrom("players", {{"iOSplayerID", "g"}, playerRow("1"), playerRow("1")})},
+        {"validated without the social id", with(record, "emailValidationCode", literal(""))},
+        {"the code before the social id", swapped(validated, "facebook_ID", "emailValidationCode")},
+        {"the code twice", twice(validated, "emailValidationCode")},
+        {"two certificate dates", twice(dated, "dateCert1Earned", "dateCert2Earned")},
+        {"one certificate date twice", twice(dated, "dateCert1Earned")},
+        {"written columns swapped", swapped(record, "score", "lives")},
+        {"an optional column out of place", moved(with(record, "deviceID", literal("d")), "deviceID")},
+        {"a group split", without(earned, "iOSplayerName")},
+        {"a group split", without(earned, "email")},
+        {"groups in another order", earnedInOtherOrder},
+        {"the social id out of place", swapped(registered, "dateRegistered", "facebook_ID")},
+        {"an insert otherwise ordered", swapped(sample::createRecord("d"), "gameName", "gameVersion")},
+        {"a report otherwise ordered", swapped(session, "gameVersion", "iOSplayerID")},
+        {"a report without a column", without(session, "iOSplayerID")},
+        {"a report column twice", twice(session, "gameVersion")},
+    };
+    for (const auto& [miss, statement] : nearMisses) {
+        EXPECT_FALSE(accepted(toSql(statement))) << miss << ": " << toSql(statement);
+    }
+}
+
+TEST(Statements, AReportValueLongerThanTheGameCanSendIsRefused) {
+    const std::vector<Statement> reports = sample::reports("1", "d");
+    const Statement page = update("players", {{"page", literal("1")}}, {"deviceID", "d"});
+    const Statement attribution = update("players", {{"appsflyer", literal("[]")}}, playerRow("1"));
+    const struct {
+        Statement report;
+        std::string column;
+        std::size_t longest;
+    } cases[] = {
+        {reports[0], "gold", longestReportNumber},
+        {reports[1], "gameVersion", longestReportText},
+        {reports[1], "iOSplayerID", maxKeyLength},
+        {reports[2], "accuracy", longestReportNumber},
+        {reports[2], "cityAndState", longestReportPlace},
+        {reports[2], "nickName", longestReportText},
+        {reports[3], "DB_id", maxKeyLength},
+        {reports[3], "botScreen", longestReportText},
+        {reports[4], "appsflyer", longestAttribution},
+        {page, "page", longestReportNumber},
+        {attribution, "appsflyer", longestAttribution},
+    };
+    for (const auto& [report, column, longest] : cases) {
+        EXPECT_TRUE(accepted(toSql(with(report, column, literal(std::string(longest, '1')))))) << column;
+        EXPECT_FALSE(accepted(toSql(with(report, column, literal(std::string(longest + 1, '1')))))) << column;
+    }
+    // Beyond the bounds of its reports, a player's own row takes what it is sent.
+    EXPECT_TRUE(
+        accepted(toSql(with(sample::wholeRecord("1", {}), "nickName", literal(std::string(5000, 'n'))))));
 }
 
 class StatementFuzz : public testing::Test {

@@ -153,7 +153,8 @@ void fuzz(const std::vector<std::string>& samples, int count,
     currentInput = {};
 }
 
-// The server as serve() puts it together, on SQLite, without a place database, and with mail to a folder.
+// The server as serve() puts it together, on SQLite, without a place database, with mail to a folder, and
+// with as many new rows as its callers make.
 struct LocalServer::Parts {
     support::WorkFolder folder;
     server::Database::Connect connect = [file = folder.path() / "sarelune.db"] {
@@ -167,7 +168,8 @@ struct LocalServer::Parts {
                             database,
                             locator,
                             *mailer,
-                            {"no-reply@example.com", "localhost"}};
+                            {"no-reply@example.com", "localhost"},
+                            /*newRowsPerHour=*/1'000'000};
 };
 
 LocalServer::LocalServer() : parts_(std::make_unique<Parts>()) {}

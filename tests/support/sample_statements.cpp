@@ -11,12 +11,13 @@ namespace {
 using namespace protocol;
 using Assignments = std::vector<Assignment>;
 
-// Adds a made-up text for each of the columns named, which blanks separate.
-Assignments filled(std::string_view columns, Assignments assignments = {}) {
+// Adds a made-up text for each of the columns named, which blanks separate, between those given.
+Assignments filled(std::string_view columns, Assignments assignments = {}, const Assignments& after = {}) {
     for (const auto word : std::views::split(columns, ' ')) {
         const std::string column(word.begin(), word.end());
         assignments.push_back({column, literal("my " + column)});
     }
+    assignments.insert(assignments.end(), after.begin(), after.end());
     return assignments;
 }
 
@@ -29,8 +30,8 @@ Assignments lastPlayedAnd(Assignments assignments) {
 
 Assignments deviceAnd(Assignments assignments) {
     return filled(
-        "devicePlatform deviceDetails deviceArchitecture deviceCountry deviceLanguage "
-        "deviceManufacturer deviceModel gameVersion",
+        "devicePlatform deviceDetails deviceCountry deviceLanguage deviceManufacturer deviceModel "
+        "deviceArchitecture gameVersion",
         std::move(assignments));
 }
 
@@ -40,13 +41,25 @@ Statement updateOf(const std::string& id, Assignments assignments) {
 
 Statement wholeRecordWithEverything(const std::string& id, const std::string& deviceId) {
     Statement statement = wholeRecord(id, {});
-    const Assignments optional =
-        filled("notificationsToken nickName facebook_ID", {{"deviceID", literal(deviceId)},
-                                                           {"dateFirstPlayed", currentDate()},
-                                                           {"emailValidationCode", literal("")},
-                                                           {"dateCert6Earned", currentDate()}});
-    statement.assignments.insert(statement.assignments.end(), optional.begin(), optional.end());
-    return statement;
+    for (const char* column : {"notificationsToken", "nickName", "facebook_ID"})
+        statement = with(statement, column, literal(std::string("my ") + column));
+    statement = with(statement, "emailValidationCode", literal(""));
+    statement = with(statement, "dateCert6Earned", currentDate());
+    statement = with(statement, "dateFirstPlayed", currentDate());
+    return with(statement, "deviceID", literal(deviceId));
+}
+
+// Where the game writes a column that it sends only at times: after the first of these that it sends.
+std::vector<std::string> columnsBefore(const std::string& column) {
+    if (column == "deviceID") return {"accuracy"};
+    if (column == "dateFirstPlayed") return {"IDFA", "gameName"};
+    if (column == "notificationsToken") return {"categoryIndex5"};
+    if (column == "nickName") return {"notificationsToken", "categoryIndex5"};
+    if (column == "facebook_ID") return {"clickedAd", "dateRegistered", "iOSplayerName"};
+    if (column == "emailValidationCode") return {"facebook_ID"};
+    if (column.starts_with("dateCert")) return {"businessModel"};
+    if (column == "DB_id") return {""};
+    return {};
 }
 
 }  // namespace
@@ -75,31 +88,34 @@ Statement findBy(const std::string& column, const std::string& text) {
 }
 
 Statement createRecord(const std::string& deviceId) {
-    return insertInto("players", filled("gameName gameVersion", {{"deviceID", literal(deviceId)},
-                                                                 {"emailValidationCode", constant(0)},
-                                                                 {"dateFirstPlayed", currentDate()}}));
+    return insertInto("players", {{"deviceID", literal(deviceId)},
+                                  {"emailValidationCode", constant(0)},
+                                  {"gameName", literal("my gameName")},
+                                  {"dateFirstPlayed", currentDate()},
+                                  {"gameVersion", literal("my gameVersion")}});
 }
 
 Statement wholeRecord(const std::string& id, const Record& record) {
-    return updateOf(
-        id,
-        lastPlayedAnd(deviceAnd(filled(
-            "lives level levels accuracy IDFA store questionsAnswered answeredRight categoryIndex1 "
-            "categoryIndex2 "
-            "categoryIndex3 categoryIndex4 categoryIndex5 rating clickedKnowGod clickedJFP clickedBMR "
-            "clickedAd "
-            "fbLoginAttempts iOSplayerName businessModel goldCoins coinsEarned friendsInvited certsEarned "
-            "rewardVideoCounter currentModuleNumber botCount botScreen botSuspect",
-            {{"score", literal(record.score)},
-             {"iOSplayerID", literal("")},
-             {"gValues", literal(jsonOf(record))}}))));
+    Assignments assignments = filled("lives level levels accuracy IDFA", {{"score", literal(record.score)}});
+    assignments = filled(
+        "store questionsAnswered answeredRight categoryIndex1 categoryIndex2 categoryIndex3 "
+        "categoryIndex4 categoryIndex5 rating clickedKnowGod clickedJFP clickedBMR clickedAd "
+        "fbLoginAttempts",
+        deviceAnd(lastPlayedAnd(std::move(assignments))));
+    assignments.push_back({"iOSplayerID", literal("")});
+    assignments = filled(
+        "iOSplayerName businessModel goldCoins coinsEarned friendsInvited certsEarned rewardVideoCounter "
+        "currentModuleNumber botCount botScreen botSuspect",
+        std::move(assignments));
+    assignments.push_back({"gValues", literal(jsonOf(record))});
+    return updateOf(id, std::move(assignments));
 }
 
 Statement registration(const std::string& id, const std::string& authType, const std::string& email) {
-    return updateOf(id,
-                    lastPlayedAnd(filled("firstName lastName nickName", {{"auth_type", literal(authType)},
-                                                                         {"dateRegistered", currentDate()},
-                                                                         {"email", literal(email)}})));
+    Assignments assignments = lastPlayedAnd(filled(
+        "firstName lastName nickName", {{"auth_type", literal(authType)}}, {{"email", literal(email)}}));
+    assignments.push_back({"dateRegistered", currentDate()});
+    return updateOf(id, std::move(assignments));
 }
 
 Statement resendValidation(const std::string& id) {
@@ -116,24 +132,26 @@ std::vector<Statement> reports(const std::string& id, const std::string& deviceI
     const Assignments session =
         filled("gameVersion devicePlatform iOSplayerID",
                {device, {"serverDateOfSession", currentDate()}, {"serverTimeOfSession", currentTime()}});
+    Assignments installation = {{"DB_id", literal(id)}};
+    installation.insert(installation.end(), session.begin(), session.end());
+    installation.insert(installation.begin() + 2, {"IDFA", literal("my IDFA")});
     return {
-        insertInto("lives_for_gold", filled("lives gold", {device, {"dateTraded", currentDate()}})),
+        insertInto("lives_for_gold", filled("lives gold", {device}, {{"dateTraded", currentDate()}})),
         insertInto("sessions", session),
-        insertInto("finishers",
-                   deviceAnd(filled(
-                       "auth_type friendsInvited firstName lastName nickName email cityAndState IPcountry "
-                       "score level lives goldCoins coinsEarned accuracy bestFinishedAccuracy",
-                       {device, {"dateFinished", currentDate()}}))),
-        with(insertInto("bot_suspects", filled("IDFA botCount botScreen appsflyer", session)), "DB_id",
-             literal(id)),
-        with(insertInto("attribution", filled("IDFA appsflyer", session)), "DB_id", literal(id)),
+        insertInto(
+            "finishers",
+            deviceAnd(filled("friendsInvited cityAndState IPcountry score level lives goldCoins coinsEarned "
+                             "accuracy bestFinishedAccuracy auth_type firstName lastName nickName email",
+                             {device, {"dateFinished", currentDate()}}))),
+        insertInto("bot_suspects", filled("botCount botScreen appsflyer", installation)),
+        insertInto("attribution", filled("appsflyer", installation)),
     };
 }
 
 std::vector<Statement> updates(const std::string& id, const std::string& deviceId) {
-    const Statement firstFields = updateOf(
-        id, lastPlayedAnd(
-                deviceAnd(filled("gameName businessModel store", {{"emailValidationCode", constant(0)}}))));
+    Assignments first = deviceAnd(lastPlayedAnd(filled("gameName")));
+    first.push_back({"emailValidationCode", constant(0)});
+    const Statement firstFields = updateOf(id, filled("businessModel store", std::move(first)));
     const Value empty = literal("");
     return {
         firstFields,
@@ -148,7 +166,7 @@ std::vector<Statement> updates(const std::string& id, const std::string& deviceI
         registration(id, "GGL", "ann@example.org"),
         with(registration(id, "FB", "ann@example.org"), "facebook_ID", literal("12345678")),
         resendValidation(id),
-        updateOf(id, lastPlayedAnd(filled("ipAddress cityAndState longitude latitude ipCountry"))),
+        updateOf(id, filled("ipCountry", lastPlayedAnd(filled("ipAddress cityAndState longitude latitude")))),
         updateOf(id, filled("bestFinishedAccuracy bestFinishedScore")),
         updateOf(id, {{"giftMessage", empty},
                       {"giftGold", empty},
@@ -176,8 +194,24 @@ std::vector<Statement> reads(const std::string& id) {
 }
 
 Statement with(Statement statement, const std::string& column, Value value) {
-    std::erase_if(statement.assignments, [&](const Assignment& one) { return one.column == column; });
-    statement.assignments.push_back({column, std::move(value)});
+    auto& assignments = statement.assignments;
+    const auto written = std::ranges::find(assignments, column, &Assignment::column);
+    if (written != assignments.end()) {
+        written->value = std::move(value);
+        return statement;
+    }
+    auto place = assignments.end();
+    for (const std::string& before : columnsBefore(column)) {
+        if (before.empty()) {
+            place = assignments.begin();
+            break;
+        }
+        const auto found = std::ranges::find(assignments, before, &Assignment::column);
+        if (found == assignments.end()) continue;
+        place = found + 1;
+        break;
+    }
+    assignments.insert(place, {column, std::move(value)});
     return statement;
 }
 

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <set>
 
 #include "server/files.h"
@@ -17,6 +18,9 @@ std::string restOfLine(const std::string& text, std::size_t from) {
 
 ServerProcess::ServerProcess(std::vector<std::string> options, std::optional<server::MariaDbAccount> mariaDb)
     : options_(std::move(options)), mariaDb_(std::move(mariaDb)) {
+    // Every test calls from this machine, and many make more rows than one household would.
+    if (std::ranges::find(options_, "--new-rows-per-hour") == options_.end())
+        options_.insert(options_.end(), {"--new-rows-per-hour", "1000000"});
     if (mariaDb_) {
         const std::string url = fmt::format("mysql://{}@{}:{}/{}", mariaDb_->user, mariaDb_->host,
                                             mariaDb_->port, mariaDb_->database);

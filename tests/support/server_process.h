@@ -19,7 +19,8 @@ namespace support {
 class ServerProcess {
 public:
     // Returns when the server is ready, and throws with its log when it does not start. The options join
-    // its command line. Without a MariaDB account it uses SQLite.
+    // its command line; unless they say otherwise, an address may make any number of new rows. Without a
+    // MariaDB account it uses SQLite.
     explicit ServerProcess(std::vector<std::string> options = {},
                            std::optional<server::MariaDbAccount> mariaDb = std::nullopt);
 

@@ -17,6 +17,11 @@ void describe(CLI::App& app, server::Options& options) {
         ->check(CLI::Range(1, 3600))
         ->capture_default_str();
 
+    app.add_option("--new-rows-per-hour", options.newRowsPerHour,
+                   "New player rows that one address may make in an hour")
+        ->check(CLI::Range(1, 1'000'000))
+        ->capture_default_str();
+
     app.add_option("--database", options.database, "mysql://USER@HOST[:PORT]/DATABASE, in place of SQLite");
     app.add_option("--database-password-file", options.databasePasswordFile,
                    "Otherwise the password is $SARELUNE_DATABASE_PASSWORD");

@@ -9,7 +9,7 @@
 namespace server {
 namespace {
 
-constexpr int schemaVersion = 1;
+constexpr int schemaVersion = 2;
 
 std::string_view columnType(std::string_view name) {
     if (name == "adsShown") return "BIGINT NOT NULL DEFAULT 0";
@@ -75,13 +75,37 @@ void createRankings(Connection& connection) {
     }
 }
 
+// Version 1 had no `mailboxHash`. Several servers may add it at once: SQLite's transaction keeps them apart.
+void addMailboxHash(Connection& connection) {
+    if (connection.dialect() == Dialect::mariadb) {
+        connection.run("ALTER TABLE validation_mails ADD COLUMN IF NOT EXISTS mailboxHash VARCHAR(64)");
+        return;
+    }
+    const std::string count =
+        connection
+            .run("SELECT COUNT(*) FROM pragma_table_info('validation_mails') WHERE name = 'mailboxHash'")
+            .rows.at(0)
+            .at(0)
+            .value_or("0");
+    if (count == "0") connection.run("ALTER TABLE validation_mails ADD COLUMN mailboxHash VARCHAR(64)");
+}
+
 void createValidationMails(Connection& connection) {
     createTable(connection, "validation_mails",
                 "tokenHash VARCHAR(64) PRIMARY KEY, playerId BIGINT, addressHash VARCHAR(64) NOT NULL, "
-                "sentAt BIGINT NOT NULL, used INTEGER NOT NULL DEFAULT 0");
-    for (const char* column : {"playerId", "addressHash", "sentAt"}) {
+                "sentAt BIGINT NOT NULL, used INTEGER NOT NULL DEFAULT 0, mailboxHash VARCHAR(64)");
+    addMailboxHash(connection);
+    for (const char* column : {"playerId", "addressHash", "sentAt", "mailboxHash"}) {
         createIndex(connection, "validation_mails", column);
     }
+}
+
+// The rows that each address has made lately, by the hash of the address.
+void createPlayerCreations(Connection& connection) {
+    createTable(connection, "player_creations",
+                "addressHash VARCHAR(64) NOT NULL, createdAt BIGINT NOT NULL");
+    for (const char* column : {"addressHash", "createdAt"})
+        createIndex(connection, "player_creations", column);
 }
 
 int storedVersion(Connection& connection) {
@@ -160,6 +184,7 @@ void upgradeSchema(Connection& connection) {
     createReports(connection);
     createRankings(connection);
     createValidationMails(connection);
+    createPlayerCreations(connection);
     connection.run("REPLACE INTO schema_versions VALUES (?)", {schemaVersion});
     connection.commit();
 }

@@ -395,27 +395,32 @@ TEST_F(RealServer, ADeletedAccountIsGoneAndTheNewRecordGetsARowOfItsOwn) {
 
 TEST_F(RealServer, TheServerAcceptsEveryStatementThatTheGameCanSend) {
     support::ScriptClient client(server);
-    const std::string id = client.createPlayer(options.game.deviceId);
     options.network = network;
     launch();
+    // The deletion goes last, since the server takes reports only for a device that has a row.
+    std::vector<Command> commands = allCommands();
+    std::stable_partition(commands.begin(), commands.end(),
+                          [](Command command) { return command != Command::deleteAccount; });
 
-    // Round 0 has no optional column; the others have them all, with each module and each certificate.
+    // Round 0 has no optional column; the others have them all, with each module and each certificate, and
+    // each way of connecting that brings its own columns along.
+    const std::tuple<int, const char*, const char*> accounts[] = {
+        {1, "ASI+FB", "12345678"}, {1, "FB", "12345678"},      {1, "GGL", "0"}, {1, "ASI", "0"},
+        {1, "email", "0"},         {1, "GGL+FB", "123456789"}, {0, "ASI", "0"}};
     for (int round = 0; round <= moduleCount; ++round) {
-        G.DB_id = id;
+        G.DB_id = client.createPlayer(options.game.deviceId);
         G.score = 1;
         G.dateFirstPlayed = round == 0 ? "2026-01-01" : "0000-00-00";
         if (round > 0) {
             G.makeModuleCurrent(round);
-            G.registration = 1;
-            G.auth_type = round % 2 == 0 ? "FB" : "ASI+FB";
-            G.facebook_ID = "12345678";
+            std::tie(G.registration, G.auth_type, G.facebook_ID) = accounts[round - 1];
             G.nickName = "it's\n\\é.cut";
             G.reportDateCertEarnedToThisField = "dateCert" + std::to_string(round) + "Earned";
             A.appsflyerData = {R"({"campaign":"it's \"new\""})"};
             processFlags.writeOverDeviceID = processFlags.updateNotificationsTokenInDB = true;
         }
         processFlags.query2alreadySent = false;
-        for (const Command command : allCommands()) {
+        for (const Command command : commands) {
             network->requests.clear();
             accessDB(command);
             ASSERT_EQ(network->requests.size(), 1U) << nameOf(command);
