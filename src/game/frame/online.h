@@ -15,7 +15,7 @@ namespace game {
 // The game server
 
 // The same request handed over again within 250 ms goes no further; another one for the same command does.
-void accessDB(const ServerCommandRecord& record);
+void accessDB(ServerCommandRecord record);
 // accessDB, that many milliseconds later.
 inline void sendCommand(ServerCommandRecord record, double delay = 1) {
     engine::after(delay, [record = std::move(record)] { accessDB(record); });

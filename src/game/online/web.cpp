@@ -108,7 +108,7 @@ void send(Command command, const Request& request) {
 
 }  // namespace
 
-void accessDB(const ServerCommandRecord& record) {
+void accessDB(ServerCommandRecord record) {
     constexpr double repeatGuardTime = 250;
     const Command command = record.command;
     countCommandOnOverlay();

@@ -46,12 +46,12 @@ enum class Command {
 struct ServerCommandRecord {
     ServerCommandRecord(Command command) : command(command) {}  // NOLINT(google-explicit-constructor)
 
-    bool isSameRequestAs(const ServerCommandRecord& other) const { return identity == other.identity; }
+    bool isSameRequestAs(const ServerCommandRecord& other) const { return identity_ == other.identity_; }
 
     Command command;
 
 private:
-    std::shared_ptr<const char> identity = std::make_shared<const char>();
+    std::shared_ptr<const char> identity_ = std::make_shared<const char>();
 };
 
 }  // namespace game
