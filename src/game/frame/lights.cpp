@@ -29,15 +29,19 @@ void glint(Object object, double rotation, double turn) {
                    }});
 }
 
-// Turns about its narrow end. It is faint and dies away outward, or the many rays would add up to a white
-// screen.
+// A narrow wedge that widens upward. It turns about a point on its middle line that lies H / W times its
+// height below its top, which is below its narrow end: only part of each ray's sweep crosses the screen.
 Object addRay(Group group, Point burst) {
     const double narrow = 0.01 * V.W;
     const double near = -narrow * V.W / V.H;
-    const double far = -2 * V.W;
-    const Object ray =
-        newPolygon(group, burst, {{-narrow, near}, {-0.1 * V.W, far}, {0.1 * V.W, far}, {narrow, near}});
-    ray.setGradient({0.75, 0.75, 0.75, 0}, white.withAlpha(0.3));
+    const double far = -2 * V.H * V.W / V.H;
+    const double pivot = far + V.H / V.W * (near - far);
+    const Object ray = newPolygon(group, burst,
+                                  {{-narrow, near - pivot},
+                                   {-0.1 * V.W, far - pivot},
+                                   {0.1 * V.W, far - pivot},
+                                   {narrow, near - pivot}});
+    ray.setGradient({0.75, 0.75, 0.75}, white);
     return ray;
 }
 
@@ -52,9 +56,7 @@ void addRayBurst(Group group, double x) {
         const double turn = randomInt(0, 1) == 0 ? -22 : 22;
         glint(addRay(group, burst), ray * 90 + randomInt(1, 72), turn);
         for (int star = 0; star < 2; ++star) {
-            // Mostly small: two hundred of the largest size would be a thicket.
-            const double side = 0.3 * V.W / randomInt(1, 6);
-            const Object image = addSquareImage(group, whiteStar, {x + 0.1 * V.W, randomHeight()}, side);
+            const Object image = addSquareImage(group, whiteStar, {x + 0.1 * V.W, randomHeight()}, 0.3 * V.W);
             glint(image, randomInt(1, 360), 22);
         }
     }
@@ -76,14 +78,11 @@ void scatterRewardStars(Group group, const std::vector<Rect>& regionsToAvoid) {
     after(50, group, [group, regionsToAvoid] { scatterRewardStars(group, regionsToAvoid); });
 }
 
+// It ends above the screen and stays there with its group.
 void addSweepRay(Group group, double centerX, double width, Color color) {
     const Object ray = newRect(group, {centerX - width / 2, 3 * V.H, width, 1});
     ray.setGradient(color, color.withAlpha(0));
-    tween(ray, {.time = V.transitionTime,
-                .easing = Easing::outCubic,
-                .y = -2 * V.H,
-                .height = 2 * V.H,
-                .onComplete = [ray] { ray.remove(); }});
+    tween(ray, {.time = V.transitionTime, .easing = Easing::outCubic, .y = -2 * V.H, .height = 2 * V.H});
 }
 
 }  // namespace

@@ -14,10 +14,11 @@ namespace game {
 
 // The game server
 
-void accessDB(Command command);
+// The same request handed over again within 250 ms goes no further; another one for the same command does.
+void accessDB(ServerCommandRecord record);
 // accessDB, that many milliseconds later.
-inline void sendCommand(Command command, double delay = 1) {
-    engine::after(delay, [command] { accessDB(command); });
+inline void sendCommand(ServerCommandRecord record, double delay = 1) {
+    engine::after(delay, [record = std::move(record)] { accessDB(record); });
 }
 
 // At every start: asks for the server id if it is due, or offers a restore that is still pending.

@@ -14,6 +14,8 @@
 #include "game/frame/systemsetup.h"
 #include "game/rules/player_identity.h"
 #include "game/rules/reset.h"
+#include "game/state/json.h"
+#include "game/state/zprint.h"
 
 namespace game {
 namespace {
@@ -107,11 +109,28 @@ void initIOSgameCenter(Action goNext) {
     after(longestWaitForGameCenter, goOnOnce);
 }
 
+// The push token stays out of the log.
+Json launchArguments(const Launch& launch) {
+    const DeveloperSwitches& developer = launch.developer;
+    Json arguments = {{"server", launch.server},
+                      {"settingsFile", launch.settingsFile.string()},
+                      {"saveQuestions", developer.saveQuestions},
+                      {"testAllQuestionsAutomatically", developer.testAllQuestionsAutomatically},
+                      {"testAllQuestionsByPlayingThem", developer.testAllQuestionsByPlayingThem},
+                      {"increaseGoldAndLives", developer.increaseGoldAndLives}};
+    if (const auto& notification = launch.notification) {
+        arguments["notification"] = {{"type", static_cast<int>(notification->type)},
+                                     {"badge", notification->badge}};
+    }
+    return arguments;
+}
+
 }  // namespace
 
 void startProcess(Launch launch) {
     endProcess();
     static_cast<DeveloperSwitches&>(processFlags) = launch.developer;
+    printTable(launchArguments(launch));
     processFlags.services = std::move(launch.services);
     processFlags.launchNotification = launch.notification;
     processFlags.settings = loadSettings(launch.settingsFile);

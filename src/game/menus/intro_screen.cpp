@@ -22,7 +22,7 @@ void addVerse(Group group) {
                         wrapped(textStyle(messageFont, V.mainFontSize), 0.95 * V.W, Align::left), 0.08 * V.H);
     const Text reference = newText(
         group, gameVerseReference(),
-        wrapped(textStyle(messageFont, V.mainFontSize, yellow), 0.75 * V.W, Align::right), {0.2 * V.W, 0});
+        wrapped(textStyle(messageFont, V.mainFontSize, yellow), 0.75 * V.W, Align::left), {0.2 * V.W, 0});
 
     shrinkUntil(1.25 * V.mainFontSize, [&](double size) {
         verse.setFontSize(size);

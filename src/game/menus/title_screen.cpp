@@ -108,17 +108,12 @@ Object addPlayButton(Group screen, double top) {
     return button.pane;
 }
 
-// He stands on the version line, and is made smaller where he would lie under something.
-void addCharacter(Group screen, double top, double clearOf, double ground) {
-    constexpr double emptyAboveHead = 0.14;  // of the picture's height
-    const double tallestBetweenTheIcons = 1.5 * V.W;
-    const double height =
-        std::min({ground - top, (ground - clearOf) / (1 - emptyAboveHead), tallestBetweenTheIcons});
-
+// He stands behind everything else, from just under the top of Play! down to the bottom of the screen.
+void addCharacter(Group screen, double top) {
     const Object character = addImageOfWidth(screen, "images_title_specific/moses-upgraded2.png", V.W);
-    character.setScale(height / character.height());
+    character.setScale((V.H - top) / character.height());
     character.setCenterX(V.MW);
-    character.setBottom(ground);
+    character.setBottom(V.H);
     character.toBack();
 }
 
@@ -130,8 +125,8 @@ void buildTitle(Group screen) {
     addHiddenGestures(title, versionLine, subtitle);
 
     const Object playButton = addPlayButton(screen, subtitle.bottom() + 0.02 * V.H);
-    const double promptsEnd = addConnectPrompts(screen, playButton.bottom());
-    addCharacter(screen, playButton.top() + 0.04 * V.H, promptsEnd + 0.01 * V.H, versionLine.top());
+    addConnectPrompts(screen, playButton.bottom());
+    addCharacter(screen, playButton.top() + 0.04 * V.H);
     addTitleIcons(screen);
     effect1(screen);
 }

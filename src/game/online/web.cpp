@@ -108,13 +108,20 @@ void send(Command command, const Request& request) {
 
 }  // namespace
 
-void accessDB(Command command) {
+void accessDB(ServerCommandRecord record) {
+    constexpr double repeatGuardTime = 250;
+    const Command command = record.command;
     countCommandOnOverlay();
     if (processFlags.saveQuestions || processFlags.testAllQuestionsAutomatically) return;
+    const bool isRepeat = V.lastParams && V.lastParams->isSameRequestAs(record) &&
+                          clockTime() <= V.lastTimeAccessedDatabase + repeatGuardTime;
+    if (isRepeat) return;
     if (waitsForServerId(command)) {
-        followUp(command, 350);
+        followUp(350, [record] { accessDB(record); });
         return;
     }
+    V.lastParams = record;
+    V.lastTimeAccessedDatabase = clockTime();
     if (isRefused(command)) return;
 
     if (!std::exchange(V.hasSentCommand, true)) {

@@ -60,8 +60,10 @@ Badge addBadge(Group screen, int number, Point center) {
 
     badge.plate = newRoundedRect(screen, {0, 0, side, side}, 0.3 * V.achievementLabelFontSize);
     badge.plate.setFill(black.withAlpha(0.5));
-    badge.value = newText(screen, "", textStyle(bodyFont, V.achievementLabelFontSize, yellow),
-                          {center.x + 0.2 * side, center.y + 0.15 * side});
+    // Its middle stays at the badge's lower right whatever the text.
+    badge.value = newText(screen, "", textStyle(bodyFont, V.achievementLabelFontSize, yellow), {0, 0});
+    badge.value.setAnchor(middle);
+    badge.value.setPosition({center.x + 0.2 * side, center.y + 0.15 * side});
     return badge;
 }
 

@@ -54,7 +54,12 @@ void L_pressedGreat() {
 void addGreatButton(Group screen) {
     const Text label = newText(screen, "Great!", textStyle(actionFont, V.mainFontSize));
     label.setCenter({V.MW, 0.9 * V.H});
-    onTap(addPaneBehind(label, 1.25 * label.width(), 0.02 * V.H), L_pressedGreat);
+    const Rect area = Rect::around(label.center(), 1.25 * label.width(), label.height() + 0.04 * V.H);
+    const TextButton button{newRoundedRect(screen, area, 0.03 * V.H), label};
+    button.pane.setStroke(V.strokeColor2a, paneStrokeWidth());
+    button.paint(V.color0a);
+    label.toFront();
+    onTap(button, L_pressedGreat);
 }
 
 }  // namespace

@@ -136,7 +136,7 @@ void rewardRightAnswer() {
 void loseLife() {
     addToLives(-1);
     playSound(V.s_woosh);
-    playMusic(V.answeredWrongMusic);
+    playMusic(V.answeredWrongMusic, onceAfterFadeOut);
     playMusic(V.progressScreenMusic, loopedWithCrossFade);
     offerContinue(V.G_question);
 }

@@ -100,7 +100,10 @@ void use(const Control& control) {
         if (V.boltBusy) return;
         V.boltBusy = after(1000, [] {});
     }
-    if (!addToGold(-control.price)) return;
+    if (!addToGold(-control.price)) {
+        playSound(V.s_buzzer);
+        return;
+    }
 
     explainFirstUse(control);
     switch (control.powerUp) {

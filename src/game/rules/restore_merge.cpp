@@ -71,7 +71,6 @@ void takeConnection(SavedRecord& record, const FoundRecord& restored) {
     take(record.email, restored.email);
     take(record.auth_type, restored.auth_type);
     take(record.registration, restored.registration);
-    take(record.facebook_ID, restored.facebook_ID);
 }
 
 void takeNames(SavedRecord& record, const FoundRecord& restored) {
@@ -82,6 +81,7 @@ void takeNames(SavedRecord& record, const FoundRecord& restored) {
 
 void takeAccount(SavedRecord& record, const FoundRecord& restored) {
     takeConnection(record, restored);
+    take(record.facebook_ID, restored.facebook_ID);
     takeNames(record, restored);
 }
 
@@ -111,12 +111,21 @@ void raiseCounters(SavedRecord& record, int slot, const Numbers& restored) {
     }
 }
 
-void raiseModuleProgress(SavedRecord& record, const FoundRecord& restored) {
+// A level is never taken lower, not even from a copy that lists the modules' levels in full.
+void raiseLevels(SavedRecord& record, const FoundRecord& restored) {
     raise(record.allModules_level, restored.allModules_level);
     raise(record.levels, restored.levels.value_or(asCount(1 + stepsTaken(record.allModules_level))));
+}
+
+void raiseAnswerCounts(SavedRecord& record, const FoundRecord& restored) {
     raise(record.allModules_numberOfQuestionsAnswered, restored.allModules_numberOfQuestionsAnswered);
     raise(record.allModules_numberOfQuestionsAnsweredRight,
           restored.allModules_numberOfQuestionsAnsweredRight);
+}
+
+void raiseModuleProgress(SavedRecord& record, const FoundRecord& restored) {
+    raiseLevels(record, restored);
+    raiseAnswerCounts(record, restored);
     if (const auto& counters = restored.allModules_questionCounterPerCategory) {
         for (int slot = 1; slot <= counters->size(); ++slot) raiseCounters(record, slot, (*counters)[slot]);
     }
@@ -141,14 +150,18 @@ void raiseHonours(SavedRecord& record, const FoundRecord& restored) {
     }
 }
 
+void moveToModule(SavedRecord& record, int currentSlot) {
+    record.makeModuleCurrent(currentSlot);
+    raise(record.levels, record.level);
+}
+
 void settleOnModule(SavedRecord& record, int currentSlot) {
     for (int slot = 1; slot <= moduleCount; ++slot) {
         const int answered = record.allModules_numberOfQuestionsAnswered[slot];
         const int right = std::min(record.allModules_numberOfQuestionsAnsweredRight[slot], answered);
         record.allModules_accuracy[slot] = percentOf(right, answered);
     }
-    record.makeModuleCurrent(currentSlot);
-    raise(record.levels, record.level);
+    moveToModule(record, currentSlot);
 }
 
 // The earned record
@@ -260,16 +273,19 @@ void beSureToKeepHigherValuesAfterRestore(SavedRecord& record, const FoundRecord
     if (record.onIos() && record.iOSplayerID == "none" && H.iOSplayerID != "none")
         takeGameCenterPlayer(record, H);
 
-    // The copy's best values are those of the module that it was playing.
+    // The copy's best values are those of the module that it was playing. The other modules' best values and
+    // every certificate come with the earned record, which is asked for next.
     const int slot = moduleSlotOf(H);
     if (H.bestFinishedAccuracy > record.allModules_bestFinishedAccuracy[slot]) {
         take(record.allModules_bestFinishedAccuracy[slot], H.bestFinishedAccuracy);
         take(record.allModules_bestFinishedScore[slot], H.bestFinishedScore);
     }
-    // After play without a connection, a start sends the whole record but not the earned one.
-    raiseHonours(record, H);
-    raiseModuleProgress(record, H);
-    settleOnModule(record, slot);
+    raiseLevels(record, H);
+    // Each count the larger of the two; counters that ran ahead of it end the module early at the wheel.
+    raiseAnswerCounts(record, H);
+    raise(record.allModules_questionCounterPerCategory, H.allModules_questionCounterPerCategory);
+    // The accuracy stays the device's until the next answer or the progress screen works it out again.
+    moveToModule(record, slot);
 }
 
 void mergeEarnedRecord(SavedRecord& record, const FoundRecord& J) {

@@ -8,6 +8,7 @@
 #include "engine/timer.h"
 #include "game/state/accounts_state.h"
 #include "game/state/list.h"
+#include "game/state/server_command.h"
 
 namespace game {
 
@@ -55,6 +56,8 @@ struct Gift {
 
 struct OnlineState : Rankings, RestoreOverlay, AccountsState {
     bool hasSentCommand = false;
+    std::optional<ServerCommandRecord> lastParams;  // the last request let through, at this clock time
+    double lastTimeAccessedDatabase = 0;
     bool noDBrecordYet = false;      // this start is creating the player's row
     bool noPromptToRestore = false;  // despite its name, set once the prompt has been started
 };

@@ -2,6 +2,8 @@
 // exist.
 #pragma once
 
+#include <memory>
+
 namespace game {
 
 enum class Command {
@@ -37,6 +39,19 @@ enum class Command {
     reportBotSuspect = 41,
     reportAttribution = 42,
     reportAttributionToPlayersTable = 43,
+};
+
+// One request for a command. Each one made is another, even for the same command; only a copy of it is the
+// same request, as when a request that waits is handed on again.
+struct ServerCommandRecord {
+    ServerCommandRecord(Command command) : command(command) {}  // NOLINT(google-explicit-constructor)
+
+    bool isSameRequestAs(const ServerCommandRecord& other) const { return identity_ == other.identity_; }
+
+    Command command;
+
+private:
+    std::shared_ptr<const char> identity_ = std::make_shared<const char>();
 };
 
 }  // namespace game

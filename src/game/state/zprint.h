@@ -9,6 +9,7 @@
 //     W gifts            L levels           t title screen      l launch            * memory
 #pragma once
 
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
 
@@ -17,6 +18,9 @@
 namespace game {
 
 void zprint(char channel, std::string_view text);
+
+// A record as indented JSON, one line of the log each; anything else is only named as not being one.
+void printTable(const nlohmann::json& record, char channel = 'l');
 
 // The text, then each element as "position:element,".
 void showList(std::string text, const List<std::string>& list, char channel = 'a');

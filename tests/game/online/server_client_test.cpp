@@ -92,6 +92,22 @@ protected:
     int open(const std::string& part) const { return network->count(part); }
 };
 
+// The frame
+
+TEST_F(ServerClient, OnlyTheSameRequestHandedOverAgainWithinAQuarterSecondIsDropped) {
+    launchWithRow();
+    const ServerCommandRecord request{Command::reportSession};
+    accessDB(request);
+    accessDB(request);
+    wait(240);
+    accessDB(request);
+    EXPECT_EQ(open("INSERT INTO sessions"), 1);
+    wait(20);
+    accessDB(request);
+    accessDB(Command::reportSession);
+    EXPECT_EQ(open("INSERT INTO sessions"), 3) << "the same after 250 ms, and another at once";
+}
+
 // The player's row
 
 TEST_F(ServerClient, AFailedSearchIsNotTakenForNoRow) {

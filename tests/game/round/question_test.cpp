@@ -1,4 +1,6 @@
 // The question screen, its countdown and power-ups, and what an answer does.
+#include "engine/audio.h"
+#include "game/frame/soundsandmusic.h"
 #include "game/state/question_bank.h"
 #include "round_test.h"
 
@@ -132,12 +134,24 @@ TEST_F(QuestionTest, GoldThatIsStillOwedBuysNothingAndTheCountDownWaits) {
     tapImage("time.png");
     wait(5000);
     EXPECT_TRUE(showsText("Out of Gold."));
+    EXPECT_EQ(timesPlayed("buzz.mp3"), 1) << "for the refused one alone";
     EXPECT_EQ(G.goldCoins, 3);
     EXPECT_EQ(V.countDown, units);
 
     tapImage("button-notnow.png");
     wait(1000);
     EXPECT_LT(V.countDown, units);
+}
+
+TEST_F(QuestionTest, AWrongAnswersMusicLetsTheTrackBeforeFadeOut) {
+    launchToQuestion();
+    playMusic(V.moneyMusic, looped);
+    const int channel = V.musicChannel;
+    answerWrong();
+    wait(1900);
+    EXPECT_TRUE(engine::isChannelStreaming(channel));
+    wait(200);
+    EXPECT_FALSE(engine::isChannelStreaming(channel));
 }
 
 TEST_F(QuestionTest, ABetterSecondTryOfTheLastQuestionReachesTheServer) {

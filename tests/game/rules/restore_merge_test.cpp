@@ -56,6 +56,7 @@ void expectMirrorMatchesSlot(const SavedRecord& record) {
 
 TEST(WholeRecordMerge, TakesTheHigherOfEachAndMovesToTheCopysModule) {
     SavedRecord record = playedRecord();
+    record.allModules_accuracy = {50, 75, 10, 0, 0, 0, 0};
     record.clickedOurAd = "YES";
     record.rating = "loved";
     beSureToKeepHigherValuesAfterRestore(record, copyOf(R"({
@@ -71,7 +72,8 @@ TEST(WholeRecordMerge, TakesTheHigherOfEachAndMovesToTheCopysModule) {
               std::tuple(900, 40, 9, 6));
     EXPECT_EQ(record.allModules_level, (Numbers{2, 6, 3, 1, 1, 1, 1}));
     EXPECT_EQ(record.allModules_numberOfQuestionsAnswered, (Numbers{40, 20, 3, 0, 0, 0, 0}));
-    EXPECT_EQ(record.allModules_accuracy, (List<double>{25, 75, 66.6, 0, 0, 0, 0}));
+    EXPECT_EQ(record.allModules_accuracy, (List<double>{50, 75, 10, 0, 0, 0, 0})) << "the device's own";
+    EXPECT_EQ(record.accuracy, 10);
     EXPECT_EQ(record.allModules_bestFinishedScore, (Numbers{0, 300, 700, 0, 0, 0, 0}));
     EXPECT_EQ(record.currentQuestionsModuleNumber, 3);
     EXPECT_EQ(std::tie(record.rating, record.clickedJFP, record.clickedOurAd),
@@ -104,24 +106,29 @@ TEST(WholeRecordMerge, DropsARepeatedLivesRewardOnlyBeforeTheTitle) {
     }
 }
 
-TEST(WholeRecordMerge, CountsEveryUsedQuestionWhenEachSideWasAheadSomewhere) {
+TEST(WholeRecordMerge, TakesTheLargerAnswerCountWhenEachSideWasAheadSomewhere) {
     SavedRecord other = playedRecord();
     other.setQuestionCounters({0, 9, 1, 5, 5, 5});
+    other.setNumberOfQuestionsAnswered(21);
     SavedRecord record = playedRecord();
     beSureToKeepHigherValuesAfterRestore(record, copyOf(encodeRecord(other)), true);
     EXPECT_EQ(record.questionCounterPerCategory, (Numbers{0, 9, 5, 5, 5, 5}));
-    EXPECT_EQ(record.numberOfQuestionsAnswered, 24);
+    EXPECT_EQ(std::tie(record.numberOfQuestionsAnswered, record.numberOfQuestionsAnsweredRight),
+              std::tuple(21, 15));
 }
 
-TEST(WholeRecordMerge, BringsBackWhatAnOlderEarnedRecordLacks) {
+TEST(WholeRecordMerge, LeavesCertificatesAndTheSocialIdToTheEarnedRecord) {
     SavedRecord played = playedRecord();
     played.auth_type = "FB";
     played.facebook_ID = "12345678";
     played.makeModuleCurrent(1);
     SavedRecord record = freshRecord();
     beSureToKeepHigherValuesAfterRestore(record, copyOf(encodeRecord(played)), true);
-    mergeEarnedRecord(record, copyOf(encodeRecord(freshRecord())));
+    EXPECT_EQ(record.allModules_certsEarned, freshRecord().allModules_certsEarned);
+    EXPECT_EQ(record.allModules_bestFinishedScore, freshRecord().allModules_bestFinishedScore);
+    EXPECT_EQ(std::tie(record.registration, record.auth_type, record.facebook_ID), std::tuple(1, "FB", "0"));
 
+    mergeEarnedRecord(record, copyOf(encodeRecord(played)));
     EXPECT_EQ(record.allModules_certsEarned, played.allModules_certsEarned);
     EXPECT_EQ(record.allModules_bestFinishedScore, played.allModules_bestFinishedScore);
     EXPECT_EQ(record.facebook_ID, played.facebook_ID);
