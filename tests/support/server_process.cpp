@@ -1,6 +1,6 @@
 #include "support/server_process.h"
 
-#include <fmt/core.h>
+#include <fmt/format.h>
 
 #include <set>
 
@@ -16,12 +16,20 @@ std::string restOfLine(const std::string& text, std::size_t from) {
 }  // namespace
 
 ServerProcess::ServerProcess(std::vector<std::string> options, std::optional<server::MariaDbAccount> mariaDb)
-    : options_(std::move(options)), mariaDb_(std::move(mariaDb)) {
-    if (mariaDb_) {
-        const std::string url = fmt::format("mysql://{}@{}:{}/{}", mariaDb_->user, mariaDb_->host,
-                                            mariaDb_->port, mariaDb_->database);
+    : ServerProcess(std::move(options),
+                    mariaDb ? std::vector{*mariaDb} : std::vector<server::MariaDbAccount>{}) {}
+
+ServerProcess::ServerProcess(std::vector<std::string> options,
+                             std::vector<server::MariaDbAccount> mariaDbNodes)
+    : options_(std::move(options)), mariaDb_(std::move(mariaDbNodes)) {
+    if (!mariaDb_.empty()) {
+        std::vector<std::string> nodes;
+        for (const server::MariaDbAccount& node : mariaDb_)
+            nodes.push_back(fmt::format("{}:{}", node.host, node.port));
+        const std::string url = fmt::format("mysql://{}@{}/{}", mariaDb_.front().user, fmt::join(nodes, ","),
+                                            mariaDb_.front().database);
         const std::filesystem::path passwordFile = dataFolder() / "password";
-        server::writePrivateFile(passwordFile, mariaDb_->password + "\n");
+        server::writePrivateFile(passwordFile, mariaDb_.front().password + "\n");
         options_.insert(options_.end(), {"--database", url, "--database-password-file", passwordFile});
     }
     start();
@@ -66,8 +74,8 @@ std::string ServerProcess::value(const std::string& statement, const server::Par
 }
 
 std::unique_ptr<server::Connection> ServerProcess::connectToDatabase() const {
-    return mariaDb_ ? server::connectToMariaDb(*mariaDb_)
-                    : server::connectToSqlite(dataFolder() / "sarelune.db");
+    return mariaDb_.empty() ? server::connectToSqlite(dataFolder() / "sarelune.db")
+                            : server::MariaDbNodes(mariaDb_).connect();
 }
 
 }  // namespace support

@@ -24,8 +24,10 @@ constexpr const char* sessionSetUp =
 
 // Only the number: MariaDB's own messages quote the values at fault, such as a device id.
 // A cluster answers a write that lost to another node's at the same rows as it would a deadlock.
+// A cluster that rolls back a transaction while its rows are being fetched says so on the connection.
 [[noreturn]] void fail(MYSQL_STMT* statement) {
-    const unsigned number = mysql_stmt_errno(statement);
+    const unsigned ownNumber = mysql_stmt_errno(statement);
+    const unsigned number = ownNumber != 0 ? ownNumber : mysql_errno(statement->mysql);
     const std::string message = fmt::format("MariaDB: error {}", number);
     if (number == ER_DUP_ENTRY || number == ER_LOCK_DEADLOCK) throw DatabaseConflict(message);
     throw DatabaseError(message);
