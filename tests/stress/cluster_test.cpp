@@ -33,7 +33,7 @@ TEST(Cluster, NoConfirmedSaveIsLostWhenANodeDiesUnderLoad) {
     // Each server knows every node, and begins with one of its own.
     const support::ServerProcess first({}, {nodes[0], nodes[1], nodes[2]});
     const support::ServerProcess second({}, {nodes[1], nodes[2], nodes[0]});
-    support::SavingPlayers players({&first, &second}, {.connections = 64, .sharedPlayers = 8});
+    support::SavingPlayers players({&first, &second}, {.connections = 64, .sharedPlayers = 16});
 
     const std::chrono::seconds time(stress::scaled(20));
     const double killedAt = static_cast<double>(time.count()) / 2;
@@ -64,7 +64,7 @@ TEST(Cluster, NoConfirmedSaveIsLostWhenANodeDiesUnderLoad) {
     EXPECT_EQ(players.lostSaves(*survivor), 0);
     EXPECT_EQ(players.lostSaves(*other), 0);
     EXPECT_EQ(rowsOf(*survivor, ranking), rowsOf(*other, ranking));
-    EXPECT_EQ(std::ranges::count(rowsOf(*survivor, ranking), '\n'), 64 + 8);
+    EXPECT_EQ(std::ranges::count(rowsOf(*survivor, ranking), '\n'), 64 + 16);
     const std::string records = "SELECT id, score, gValues FROM players ORDER BY id";
     EXPECT_EQ(rowsOf(*survivor, records), rowsOf(*other, records));
 

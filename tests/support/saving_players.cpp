@@ -10,7 +10,6 @@
 
 namespace support {
 
-namespace sample = support::sample;
 using Clock = std::chrono::steady_clock;
 
 struct SavingPlayers::Player {

@@ -12,11 +12,12 @@ constexpr std::chrono::seconds readerWait{5};
 constexpr int triesPerWrite = 8;
 constexpr std::chrono::microseconds restPerConflict{2000};
 
-// Writers that clashed and waited equally long would clash again, so each waits for a time of its own,
-// longer after each clash.
+// Writers that clashed and waited equally long would clash again, so each waits for a random time, of up to
+// twice as long after each clash as after the one before.
 std::chrono::microseconds restAfterConflict(int conflicts, std::minstd_rand& dice) {
-    std::uniform_int_distribution<std::chrono::microseconds::rep> share(1, 2 * restPerConflict.count());
-    return std::chrono::microseconds(share(dice) * conflicts);
+    const std::chrono::microseconds::rep longest = restPerConflict.count() << conflicts;
+    return std::chrono::microseconds(
+        std::uniform_int_distribution<std::chrono::microseconds::rep>(1, longest)(dice));
 }
 
 }  // namespace
