@@ -22,9 +22,9 @@ constexpr const char* sessionSetUp =
     "SET SESSION tx_isolation = 'READ-COMMITTED', innodb_lock_wait_timeout = 3, time_zone = '+00:00', "
     "autocommit = 1, sql_mode = 'STRICT_ALL_TABLES,NO_ENGINE_SUBSTITUTION'";
 
-// Only the number: MariaDB's own messages quote the values at fault, such as a device id.
-// A cluster answers a write that lost to another node's at the same rows as it would a deadlock.
-// A cluster that rolls back a transaction while its rows are being fetched says so on the connection.
+// Only the number: MariaDB's own messages quote the values at fault, such as a device id. A cluster answers
+// a write that lost to another node's at the same rows as it would a deadlock, and when that happens while
+// rows are being fetched, the number is on the connection rather than on the statement.
 [[noreturn]] void fail(MYSQL_STMT* statement) {
     const unsigned ownNumber = mysql_stmt_errno(statement);
     const unsigned number = ownNumber != 0 ? ownNumber : mysql_errno(statement->mysql);
