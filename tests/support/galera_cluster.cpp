@@ -4,6 +4,8 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include <set>
+
 #include "server/files.h"
 #include "server/secrets.h"
 #include "support/mariadb_process.h"
@@ -47,11 +49,18 @@ GaleraCluster::GaleraCluster(int nodeCount, std::vector<std::string> options)
     if (user)
         std::filesystem::permissions(folder_.path(), std::filesystem::perms::others_exec,
                                      std::filesystem::perm_options::add);
+    // A port that is free now may be handed out again at the next call.
+    std::set<unsigned> taken;
+    const auto newPort = [&] {
+        unsigned port = 0;
+        while (!taken.insert(port = freePort()).second) continue;
+        return port;
+    };
     for (int node = 0; node < size(); ++node) {
-        nodes_[node] = {.sqlPort = freePort(),
-                        .groupPort = freePort(),
-                        .snapshotPort = freePort(),
-                        .incrementPort = freePort()};
+        nodes_[node] = {.sqlPort = newPort(),
+                        .groupPort = newPort(),
+                        .snapshotPort = newPort(),
+                        .incrementPort = newPort()};
         std::filesystem::create_directories(folderOf(node) / "data");
         server::writePrivateFile(folderOf(node) / "account.sql",
                                  fmt::format("GRANT ALL ON *.* TO {}@'{}' IDENTIFIED BY '{}';\n",
