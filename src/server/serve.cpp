@@ -52,10 +52,13 @@ Database::Connect databaseOf(const Options& options) {
     if (options.database.empty()) {
         return [file = options.data / "sarelune.db"] { return connectToSqlite(file); };
     }
-    MariaDbAccount account = parseMariaDbUrl(options.database);
-    account.password = password(options.databasePasswordFile, "SARELUNE_DATABASE_PASSWORD");
-    account.caFile = options.databaseCa;
-    return [account] { return connectToMariaDb(account); };
+    std::vector<MariaDbAccount> nodes = parseMariaDbUrl(options.database);
+    const std::string secret = password(options.databasePasswordFile, "SARELUNE_DATABASE_PASSWORD");
+    for (MariaDbAccount& node : nodes) {
+        node.password = secret;
+        node.caFile = options.databaseCa;
+    }
+    return [cluster = std::make_shared<MariaDbNodes>(std::move(nodes))] { return cluster->connect(); };
 }
 
 std::unique_ptr<Mailer> mailerOf(const Options& options) {

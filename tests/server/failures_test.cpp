@@ -1,4 +1,5 @@
 #include <atomic>
+#include <future>
 #include <thread>
 
 #include "server/on_database.h"
@@ -78,6 +79,42 @@ TEST_F(OnDatabase, TheServerOutlivesAnOutageOfItsDatabase) {
     EXPECT_NE(problems, "");
     for (const char* secret : {id.c_str(), "secret-device", "127.0.0.1"})
         EXPECT_THAT(problems, Not(HasSubstr(secret)));
+}
+
+// MariaDB breaks a deadlock by rolling back the transaction that has done less, here the server's.
+TEST_F(OnDatabase, AWriteThatLosesADeadlockIsRunAgain) {
+    if (!mariaDb()) GTEST_SKIP() << "SQLite takes one writer at a time";
+    const std::string id = client.createPlayer("device-1");
+    ASSERT_THAT(client.send(sample::wholeRecord(id, {.score = 1})), IsConfirmed());
+    server.sql("CREATE TABLE ballast (n INTEGER PRIMARY KEY)");
+    const auto deadlocks = [&] {
+        return std::stol(
+            server.value("SELECT VARIABLE_VALUE FROM information_schema.GLOBAL_STATUS WHERE "
+                         "VARIABLE_NAME = 'INNODB_DEADLOCKS'"));
+    };
+    const long deadlocksBefore = deadlocks();
+
+    const auto other = server.connectToDatabase();
+    other->begin();
+    other->run(
+        "INSERT INTO ballast WITH RECURSIVE up (n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM up WHERE n < "
+        "1000) "
+        "SELECT n FROM up");
+    other->run("SELECT sortKey FROM standings WHERE id = ? FOR UPDATE", {std::stoll(id)});
+    // The server takes the player's row, then waits for the standings.
+    std::future<Reply> save = std::async(std::launch::async, [&] {
+        support::ScriptClient saver(server);
+        return saver.send(sample::wholeRecord(id, {.score = 2}));
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    other->run("UPDATE players SET lives = '9' WHERE id = ?", {std::stoll(id)});
+    other->commit();
+
+    EXPECT_THAT(save.get(), IsConfirmed());
+    EXPECT_EQ(deadlocks(), deadlocksBefore + 1);
+    // Run again after the other transaction, whose change it overwrote.
+    EXPECT_EQ(column(id, "score"), "2");
+    EXPECT_EQ(column(id, "lives"), "my lives");
 }
 
 TEST_F(OnDatabase, AWriteThatFailsHalfWayLeavesNothing) {

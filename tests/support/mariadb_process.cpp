@@ -8,7 +8,6 @@
 #include "server/secrets.h"
 
 namespace support {
-namespace {
 
 unsigned freePort() {
     const server::Listener listener = server::listenOn("127.0.0.1", 0);
@@ -17,11 +16,9 @@ unsigned freePort() {
 }
 
 // Debian keeps it where a normal user's PATH does not look.
-std::string serverProgram() {
+std::string mariaDbServerProgram() {
     return std::filesystem::exists("/usr/sbin/mariadbd") ? "/usr/sbin/mariadbd" : "mariadbd";
 }
-
-}  // namespace
 
 MariaDbProcess::MariaDbProcess(std::vector<std::string> options)
     : options_(std::move(options)),
@@ -49,7 +46,7 @@ std::vector<std::string> MariaDbProcess::commandFor(const std::string& program) 
 
 void MariaDbProcess::start() {
     const std::string folder = folder_.path();
-    std::vector<std::string> command = commandFor(serverProgram());
+    std::vector<std::string> command = commandFor(mariaDbServerProgram());
     command.insert(command.end(), {"--bind-address=" + account_.host, fmt::format("--port={}", account_.port),
                                    "--skip-name-resolve", "--socket=" + folder + "/socket",
                                    "--init-file=" + folder + "/account.sql"});

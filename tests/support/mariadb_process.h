@@ -9,6 +9,10 @@
 
 namespace support {
 
+// A loopback port that nothing listens on, for a program that cannot be told to pick one itself.
+unsigned freePort();
+std::string mariaDbServerProgram();
+
 class MariaDbProcess {
 public:
     // The options join its command line.

@@ -1,6 +1,6 @@
 #include "support/server_process.h"
 
-#include <fmt/core.h>
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <set>
@@ -17,15 +17,23 @@ std::string restOfLine(const std::string& text, std::size_t from) {
 }  // namespace
 
 ServerProcess::ServerProcess(std::vector<std::string> options, std::optional<server::MariaDbAccount> mariaDb)
-    : options_(std::move(options)), mariaDb_(std::move(mariaDb)) {
+    : ServerProcess(std::move(options),
+                    mariaDb ? std::vector{*mariaDb} : std::vector<server::MariaDbAccount>{}) {}
+
+ServerProcess::ServerProcess(std::vector<std::string> options,
+                             std::vector<server::MariaDbAccount> mariaDbNodes)
+    : options_(std::move(options)), mariaDb_(std::move(mariaDbNodes)) {
     // Every test calls from this machine, and many make more rows than one household would.
     if (std::ranges::find(options_, "--new-rows-per-hour") == options_.end())
         options_.insert(options_.end(), {"--new-rows-per-hour", "1000000"});
-    if (mariaDb_) {
-        const std::string url = fmt::format("mysql://{}@{}:{}/{}", mariaDb_->user, mariaDb_->host,
-                                            mariaDb_->port, mariaDb_->database);
+    if (!mariaDb_.empty()) {
+        std::vector<std::string> nodes;
+        for (const server::MariaDbAccount& node : mariaDb_)
+            nodes.push_back(fmt::format("{}:{}", node.host, node.port));
+        const std::string url = fmt::format("mysql://{}@{}/{}", mariaDb_.front().user, fmt::join(nodes, ","),
+                                            mariaDb_.front().database);
         const std::filesystem::path passwordFile = dataFolder() / "password";
-        server::writePrivateFile(passwordFile, mariaDb_->password + "\n");
+        server::writePrivateFile(passwordFile, mariaDb_.front().password + "\n");
         options_.insert(options_.end(), {"--database", url, "--database-password-file", passwordFile});
     }
     start();
@@ -70,8 +78,8 @@ std::string ServerProcess::value(const std::string& statement, const server::Par
 }
 
 std::unique_ptr<server::Connection> ServerProcess::connectToDatabase() const {
-    return mariaDb_ ? server::connectToMariaDb(*mariaDb_)
-                    : server::connectToSqlite(dataFolder() / "sarelune.db");
+    return mariaDb_.empty() ? server::connectToSqlite(dataFolder() / "sarelune.db")
+                            : server::MariaDbNodes(mariaDb_).connect();
 }
 
 }  // namespace support

@@ -23,6 +23,8 @@ public:
     // MariaDB account it uses SQLite.
     explicit ServerProcess(std::vector<std::string> options = {},
                            std::optional<server::MariaDbAccount> mariaDb = std::nullopt);
+    // On the nodes of a MariaDB cluster, to be tried in this order.
+    ServerProcess(std::vector<std::string> options, std::vector<server::MariaDbAccount> mariaDbNodes);
 
     const std::string& address() const { return address_; }  // HOST:PORT
     const std::filesystem::path& dataFolder() const { return folder_.path(); }
@@ -52,7 +54,7 @@ public:
 private:
     WorkFolder folder_;
     std::vector<std::string> options_;
-    std::optional<server::MariaDbAccount> mariaDb_;
+    std::vector<server::MariaDbAccount> mariaDb_;  // empty on SQLite
     std::string address_ = "127.0.0.1:0";
     std::unique_ptr<ChildProcess> process_;
 };

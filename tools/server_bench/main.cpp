@@ -4,6 +4,7 @@
 #include <deque>
 #include <iostream>
 
+#include "server_bench/cluster.h"
 #include "server_bench/measurements.h"
 #include "server_bench/population.h"
 #include "support/mariadb_process.h"
@@ -78,13 +79,15 @@ int main(int argc, char** argv) try {
     app.add_option("--seconds", options.seconds, "Length of each measurement")
         ->check(CLI::PositiveNumber)
         ->capture_default_str();
-    app.add_option("--only", options.only, "Measure one database")
-        ->check(CLI::IsMember({"sqlite", "mariadb"}));
+    app.add_option("--only", options.only, "Measure one database, or only the cluster")
+        ->check(CLI::IsMember({"sqlite", "mariadb", "cluster"}));
     CLI11_PARSE(app, argc, argv);
 
     Figures figures;
-    if (options.only != "mariadb") figures["sqlite"] = measureOn(nullptr, options);
-    if (options.only != "sqlite") {
+    if (options.only.empty() || options.only == "sqlite") figures["sqlite"] = measureOn(nullptr, options);
+    if (options.only.empty() || options.only == "cluster")
+        figures["cluster"] = bench::clusterUpdates(std::chrono::seconds(options.seconds));
+    if (options.only.empty() || options.only == "mariadb") {
         support::MariaDbProcess mariaDb({"--innodb-buffer-pool-size=1G", "--innodb-log-file-size=1G"});
         figures["mariadb"] = measureOn(&mariaDb, options);
     }

@@ -2,6 +2,7 @@
 // value is bound to a "?" of a prepared statement.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -66,9 +67,25 @@ struct MariaDbAccount {
     std::string caFile;  // when given, the connection must be TLS with a certificate that this file verifies
 };
 
-// From "mysql://USER@HOST[:PORT]/DATABASE". Throws on any other form, and on a URL that holds a password.
-MariaDbAccount parseMariaDbUrl(const std::string& url);
+// From "mysql://USER@HOST[:PORT][,HOST[:PORT]...]/DATABASE": an account for each node of a cluster, in the
+// order given. Throws on any other form, and on a URL that holds a password.
+std::vector<MariaDbAccount> parseMariaDbUrl(const std::string& url);
 
 std::unique_ptr<Connection> connectToMariaDb(const MariaDbAccount& account);
+
+// Connects to a node of a cluster that can take work: the one that could last time, and failing that each of
+// the others in turn, so that the server moves on from a node that has died. For several threads at once.
+class MariaDbNodes {
+public:
+    // Throws when there is none.
+    explicit MariaDbNodes(std::vector<MariaDbAccount> nodes);
+
+    // Throws DatabaseError when no node can take work.
+    std::unique_ptr<Connection> connect();
+
+private:
+    std::vector<MariaDbAccount> nodes_;
+    std::atomic<std::size_t> lastWorking_ = 0;
+};
 
 }  // namespace server

@@ -1,6 +1,7 @@
 #include "server/storage/database.h"
 
 #include <chrono>
+#include <random>
 #include <utility>
 
 namespace server {
@@ -9,7 +10,15 @@ namespace {
 constexpr std::size_t readerCount = 8;
 constexpr std::chrono::seconds readerWait{5};
 constexpr int triesPerWrite = 8;
-constexpr std::chrono::milliseconds restPerConflict{2};
+constexpr std::chrono::microseconds restPerConflict{2000};
+
+// Writers that clashed and waited equally long would clash again, so each waits for a random time, of up to
+// twice as long after each clash as after the one before.
+std::chrono::microseconds restAfterConflict(int conflicts, std::minstd_rand& dice) {
+    const std::chrono::microseconds::rep longest = restPerConflict.count() << conflicts;
+    return std::chrono::microseconds(
+        std::uniform_int_distribution<std::chrono::microseconds::rep>(1, longest)(dice));
+}
 
 }  // namespace
 
@@ -78,17 +87,19 @@ void Database::write(const Work& work) {
 
 void Database::writeUntilStopped(const std::stop_token& stop) {
     std::unique_ptr<Connection> writer;
+    std::minstd_rand dice(std::random_device{}());
     std::unique_lock lock(writesMutex_);
     while (writeArrived_.wait(lock, stop, [this] { return !waitingWrites_.empty(); })) {
         std::vector<Write> writes = std::exchange(waitingWrites_, {});
         lock.unlock();
-        settle(writer, writes, triesPerWrite);
+        settle(writer, writes, triesPerWrite, dice);
         lock.lock();
     }
 }
 
 // Only a conflict is tried again. After any other failure it may be unknown whether the commit went through.
-void Database::settle(std::unique_ptr<Connection>& writer, std::span<Write> writes, int triesLeft) {
+void Database::settle(std::unique_ptr<Connection>& writer, std::span<Write> writes, int triesLeft,
+                      std::minstd_rand& dice) {
     const auto failAll = [&] {
         for (Write& write : writes) write.done.set_exception(std::current_exception());
     };
@@ -97,9 +108,9 @@ void Database::settle(std::unique_ptr<Connection>& writer, std::span<Write> writ
         for (Write& write : writes) write.done.set_value();
     } catch (const DatabaseConflict&) {
         if (triesLeft == 1) return failAll();
-        std::this_thread::sleep_for(restPerConflict * (1 + triesPerWrite - triesLeft));
+        std::this_thread::sleep_for(restAfterConflict(1 + triesPerWrite - triesLeft, dice));
         // One by one, so that the write at fault cannot fail the others.
-        for (Write& write : writes) settle(writer, {&write, 1}, triesLeft - 1);
+        for (Write& write : writes) settle(writer, {&write, 1}, triesLeft - 1, dice);
     } catch (...) {
         failAll();
     }

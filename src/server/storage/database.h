@@ -7,6 +7,7 @@
 #include <functional>
 #include <future>
 #include <mutex>
+#include <random>
 #include <span>
 #include <thread>
 
@@ -40,7 +41,8 @@ private:
     void runConnected(std::unique_ptr<Connection>& connection, const Work& work);
 
     void writeUntilStopped(const std::stop_token& stop);
-    void settle(std::unique_ptr<Connection>& writer, std::span<Write> writes, int triesLeft);
+    void settle(std::unique_ptr<Connection>& writer, std::span<Write> writes, int triesLeft,
+                std::minstd_rand& dice);
     void commit(std::unique_ptr<Connection>& writer, std::span<Write> writes);
 
     Connect connect_;

@@ -2,7 +2,9 @@
 #include <mysql.h>
 #include <mysqld_error.h>
 
+#include <algorithm>
 #include <array>
+#include <optional>
 #include <unordered_map>
 
 #include "server/owned.h"
@@ -20,9 +22,12 @@ constexpr const char* sessionSetUp =
     "SET SESSION tx_isolation = 'READ-COMMITTED', innodb_lock_wait_timeout = 3, time_zone = '+00:00', "
     "autocommit = 1, sql_mode = 'STRICT_ALL_TABLES,NO_ENGINE_SUBSTITUTION'";
 
-// Only the number: MariaDB's own messages quote the values at fault, such as a device id.
+// Only the number: MariaDB's own messages quote the values at fault, such as a device id. A cluster answers
+// a write that lost to another node's at the same rows as it would a deadlock, and when that happens while
+// rows are being fetched, the number is on the connection rather than on the statement.
 [[noreturn]] void fail(MYSQL_STMT* statement) {
-    const unsigned number = mysql_stmt_errno(statement);
+    const unsigned ownNumber = mysql_stmt_errno(statement);
+    const unsigned number = ownNumber != 0 ? ownNumber : mysql_errno(statement->mysql);
     const std::string message = fmt::format("MariaDB: error {}", number);
     if (number == ER_DUP_ENTRY || number == ER_LOCK_DEADLOCK) throw DatabaseConflict(message);
     throw DatabaseError(message);
@@ -102,6 +107,16 @@ public:
 
     Dialect dialect() const override { return Dialect::mariadb; }
 
+    // A node of a cluster that is still joining it, or that has lost touch with most of the others, refuses
+    // work. One that is not in a cluster always takes it.
+    bool canTakeWork() {
+        const Result ready =
+            run("SELECT @@wsrep_on = 0 OR VARIABLE_VALUE = 'ON' FROM information_schema.GLOBAL_STATUS WHERE "
+                "VARIABLE_NAME = 'WSREP_READY'",
+                {});
+        return ready.rows.empty() || ready.rows.front().at(0) == "1";
+    }
+
     Result run(const std::string& sql, const Parameters& parameters) override {
         MYSQL_STMT* statement = prepared(sql);
         std::vector<MYSQL_BIND> bindings = bindingsOf(parameters);
@@ -146,18 +161,60 @@ private:
 
 }  // namespace
 
-MariaDbAccount parseMariaDbUrl(const std::string& url) {
-    const Url parts = parseUrl(url);
-    if (parts.scheme != "mysql" || parts.user.empty() || parts.path.size() < 2) {
-        throw std::invalid_argument("the database URL must be mysql://USER@HOST[:PORT]/DATABASE");
+std::vector<MariaDbAccount> parseMariaDbUrl(const std::string& url) {
+    const auto formError = [] {
+        return std::invalid_argument(
+            "the database URL must be mysql://USER@HOST[:PORT][,HOST[:PORT]...]/DATABASE");
+    };
+    // Each node is read as a URL of its own, so that an IPv6 address and a password are found as in any
+    // other.
+    const std::string scheme = "mysql://";
+    const std::size_t hostsStart = url.find('@') + 1;
+    const std::size_t hostsEnd = url.find('/', hostsStart);
+    if (!url.starts_with(scheme) || hostsStart == 0 || hostsEnd == std::string::npos) throw formError();
+    const std::string user = url.substr(0, hostsStart);
+    const std::string database = url.substr(hostsEnd);
+
+    std::vector<MariaDbAccount> nodes;
+    for (std::size_t start = hostsStart; start <= hostsEnd;) {
+        const std::size_t end = std::min(url.find(',', start), hostsEnd);
+        const Url parts = parseUrl(user + url.substr(start, end - start) + database);
+        if (parts.scheme != "mysql" || parts.user.empty() || parts.host.empty() || parts.path.size() < 2) {
+            throw formError();
+        }
+        MariaDbAccount& node = nodes.emplace_back(
+            MariaDbAccount{.host = parts.host, .user = parts.user, .database = parts.path.substr(1)});
+        if (parts.port) node.port = *parts.port;
+        start = end + 1;
     }
-    MariaDbAccount account{.host = parts.host, .user = parts.user, .database = parts.path.substr(1)};
-    if (parts.port) account.port = *parts.port;
-    return account;
+    return nodes;
 }
 
 std::unique_ptr<Connection> connectToMariaDb(const MariaDbAccount& account) {
     return std::make_unique<MariaDbConnection>(account);
+}
+
+MariaDbNodes::MariaDbNodes(std::vector<MariaDbAccount> nodes) : nodes_(std::move(nodes)) {
+    if (nodes_.empty()) throw std::invalid_argument("a cluster needs a node");
+}
+
+std::unique_ptr<Connection> MariaDbNodes::connect() {
+    const std::size_t first = lastWorking_;
+    std::optional<DatabaseError> failure;
+    for (std::size_t tried = 0; tried < nodes_.size(); ++tried) {
+        const std::size_t node = (first + tried) % nodes_.size();
+        try {
+            auto connection = std::make_unique<MariaDbConnection>(nodes_[node]);
+            if (nodes_.size() > 1 && !connection->canTakeWork()) {
+                throw DatabaseError("MariaDB: a node of the cluster is not ready for work");
+            }
+            lastWorking_ = node;
+            return connection;
+        } catch (const DatabaseError& error) {
+            failure = error;
+        }
+    }
+    throw *failure;
 }
 
 }  // namespace server
