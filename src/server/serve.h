@@ -15,6 +15,7 @@ struct Options {
     std::filesystem::path key;
     std::string publicHost;
     unsigned requestSeconds = 20;
+    unsigned connections = 0;
 
     std::string database;
     std::filesystem::path databasePasswordFile;

@@ -16,6 +16,9 @@ void describe(CLI::App& app, server::Options& options) {
     app.add_option("--request-timeout", options.requestSeconds, "Seconds a connection has to bring a request")
         ->check(CLI::Range(1, 3600))
         ->capture_default_str();
+    app.add_option("--connections", options.connections,
+                   "Connections held at most; by default as many as the limit on open files allows")
+        ->check(CLI::Range(1, 1'000'000));
 
     app.add_option("--database", options.database, "mysql://USER@HOST[:PORT]/DATABASE, in place of SQLite");
     app.add_option("--database-password-file", options.databasePasswordFile,
