@@ -22,6 +22,7 @@
 #include "server/log.h"
 #include "server/owned.h"
 #include "server/pause.h"
+#include "server/request_head_check.h"
 #include "server/work_pool.h"
 
 namespace server {
@@ -196,6 +197,10 @@ private:
         const int socket = socketOf(connection);
         // The library closes a socket only after telling of it, so under the lock each is still the one
         // that the table means.
+        const auto session = static_cast<gnutls_session_t>(
+            MHD_get_connection_info(connection, MHD_CONNECTION_INFO_GNUTLS_SESSION)->tls_session);
+        if (event == MHD_CONNECTION_NOTIFY_STARTED) watchFirstRequest(session);
+        else forgetSession(session);
         const std::lock_guard lock(daemon.tableMutex_);
         if (event != MHD_CONNECTION_NOTIFY_STARTED) return daemon.table_.closed(socket);
         const sockaddr* caller =
