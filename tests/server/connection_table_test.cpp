@@ -1,0 +1,60 @@
+#include "server/connection_table.h"
+
+#include <arpa/inet.h>
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+
+namespace {
+
+using server::Caller;
+using server::ConnectionTable;
+using namespace std::chrono_literals;
+
+Caller callerOf(const char* text) {
+    sockaddr_in6 ipv6{.sin6_family = AF_INET6};
+    if (inet_pton(AF_INET6, text, &ipv6.sin6_addr) == 1)
+        return server::callerAt(reinterpret_cast<const sockaddr*>(&ipv6));
+    sockaddr_in ipv4{.sin_family = AF_INET};
+    EXPECT_EQ(inet_pton(AF_INET, text, &ipv4.sin_addr), 1) << text;
+    return server::callerAt(reinterpret_cast<const sockaddr*>(&ipv4));
+}
+
+TEST(ConnectionTable, CountsAnIpv6NetworkOf64AsOneCallerAndIpv4ByAddress) {
+    const std::tuple<const char*, const char*, bool> cases[] = {
+        {"2001:db8:1:2::1", "2001:db8:1:2:ffff:ffff:ffff:fffe", true},
+        {"2001:db8:1:2::1", "2001:db8:1:3::1", false},
+        {"::ffff:192.0.2.7", "192.0.2.7", true},
+        {"192.0.2.7", "192.0.2.8", false},
+        {"::c000:207", "192.0.2.7", false},
+    };
+    for (const auto& [one, other, isSame] : cases) EXPECT_EQ(callerOf(one) == callerOf(other), isSame) << one;
+}
+
+TEST(ConnectionTable, LetsEachCallerHoldOnlySoMany) {
+    ConnectionTable table({.connections = 100, .perCaller = 2, .greeting = 5s, .keepAlive = 20s});
+    const auto now = std::chrono::steady_clock::now();
+    EXPECT_TRUE(table.opened(10, callerOf("2001:db8::1"), now).empty());
+    EXPECT_TRUE(table.opened(11, callerOf("2001:db8::2:0:0:2"), now).empty());
+    EXPECT_FALSE(table.mayConnect(callerOf("2001:db8::3")));
+    EXPECT_TRUE(table.mayConnect(callerOf("2001:db8:0:1::1")));
+    table.closed(10);
+    EXPECT_TRUE(table.mayConnect(callerOf("2001:db8::3")));
+}
+
+TEST(ConnectionTable, MakesRoomWithWhoeverHasKeptItWaitingLongest) {
+    ConnectionTable table({.connections = 3, .perCaller = 10, .greeting = 5s, .keepAlive = 20s});
+    const auto start = std::chrono::steady_clock::now();
+    const Caller caller = callerOf("192.0.2.1");
+    for (const int socket : {1, 2, 3}) EXPECT_TRUE(table.opened(socket, caller, start + socket * 1s).empty());
+    table.serving(1);  // at work on its request, so not waiting
+    table.answered(2, start + 4s);
+    EXPECT_EQ(table.opened(4, caller, start + 5s), std::vector{3});
+    // Still being closed, so it makes no more room.
+    EXPECT_EQ(table.opened(5, caller, start + 6s), std::vector{2});
+
+    EXPECT_EQ(table.overdue(start + 10500ms), std::vector{4});
+    table.answered(1, start + 11s);
+    EXPECT_EQ(table.overdue(start + 32s), (std::vector{5, 1}));
+}
+
+}  // namespace
