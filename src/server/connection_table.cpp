@@ -62,7 +62,8 @@ void ConnectionTable::closed(int socket) {
     const auto found = entries_.find(socket);
     if (found == entries_.end()) return;
     stopWaiting(socket, found->second);
-    if (const auto count = perCaller_.find(found->second.caller); --count->second == 0) perCaller_.erase(count);
+    if (const auto count = perCaller_.find(found->second.caller); --count->second == 0)
+        perCaller_.erase(count);
     entries_.erase(found);
 }
 
@@ -79,8 +80,8 @@ void ConnectionTable::answered(int socket, Clock::time_point now) {
 
 std::vector<int> ConnectionTable::overdue(Clock::time_point now) {
     std::vector<int> late;
-    for (const auto& [queue, patience] : {std::pair{&greeting_, limits_.greeting},
-                                          std::pair{&keepAlive_, limits_.keepAlive}}) {
+    for (const auto& [queue, patience] :
+         {std::pair{&greeting_, limits_.greeting}, std::pair{&keepAlive_, limits_.keepAlive}}) {
         while (!queue->empty() && queue->begin()->first + patience < now) {
             const int socket = queue->begin()->second;
             condemn(socket, entries_.at(socket));

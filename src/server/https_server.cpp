@@ -91,8 +91,9 @@ std::unique_ptr<Exchange> exchangeOf(MHD_Connection* connection, const char* pat
         connection, MHD_GET_ARGUMENT_KIND,
         [](void* parameters, MHD_ValueKind /*kind*/, const char* key, std::size_t keySize, const char* value,
            std::size_t valueSize) {
-            static_cast<Exchange*>(parameters)->parameters.emplace_back(
-                std::string(key, keySize), value ? std::string(value, valueSize) : std::string());
+            static_cast<Exchange*>(parameters)
+                ->parameters.emplace_back(std::string(key, keySize),
+                                          value ? std::string(value, valueSize) : std::string());
             return MHD_YES;
         },
         exchange.get());
@@ -139,7 +140,8 @@ class HttpsServer::Daemon {
 public:
     Daemon(Listener listener, Certificate certificate, std::chrono::seconds patience, Handler handler,
            Capacity capacity)
-        : certificate_(std::move(certificate)), handler_(std::move(handler)),
+        : certificate_(std::move(certificate)),
+          handler_(std::move(handler)),
           table_(limitsFor(capacity, patience)) {
         // Beyond the table's own limit, room for connections that are being closed, and for the loops
         // taking unequal shares of the callers.
@@ -199,8 +201,10 @@ private:
         // that the table means.
         const auto session = static_cast<gnutls_session_t>(
             MHD_get_connection_info(connection, MHD_CONNECTION_INFO_GNUTLS_SESSION)->tls_session);
-        if (event == MHD_CONNECTION_NOTIFY_STARTED) watchFirstRequest(session);
-        else forgetSession(session);
+        if (event == MHD_CONNECTION_NOTIFY_STARTED)
+            watchFirstRequest(session);
+        else
+            forgetSession(session);
         const std::lock_guard lock(daemon.tableMutex_);
         if (event != MHD_CONNECTION_NOTIFY_STARTED) return daemon.table_.closed(socket);
         const sockaddr* caller =
@@ -290,8 +294,9 @@ private:
             heldReplyBytes_ += response.body.size();
         }
         auto* held = new HeldReply{this, std::move(response.body)};
-        const Owned<MHD_Response, MHD_destroy_response> message(MHD_create_response_from_buffer_with_free_callback_cls(
-            held->body.size(), held->body.data(), releaseReply, held));
+        const Owned<MHD_Response, MHD_destroy_response> message(
+            MHD_create_response_from_buffer_with_free_callback_cls(held->body.size(), held->body.data(),
+                                                                   releaseReply, held));
         if (!message) {
             releaseReply(held);
             return MHD_NO;

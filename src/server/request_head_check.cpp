@@ -21,7 +21,8 @@ constexpr std::string_view badRequest =
     "Connection: close\r\n\r\nBad request.\n";
 
 bool isToken(std::string_view text) {
-    return !text.empty() && std::ranges::all_of(text, [](char letter) { return letter >= 'A' && letter <= 'Z'; });
+    return !text.empty() &&
+           std::ranges::all_of(text, [](char letter) { return letter >= 'A' && letter <= 'Z'; });
 }
 
 bool isGoodRequestLine(std::string_view line) {

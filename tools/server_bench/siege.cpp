@@ -13,9 +13,9 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
-#include <thread>
 #include <future>
 #include <map>
+#include <thread>
 #include <unordered_map>
 
 #include "server/files.h"
@@ -67,12 +67,11 @@ std::string tlsGreeting() {
             static_cast<Capture*>(to)->bytes.append(static_cast<const char*>(data), size);
             return static_cast<ssize_t>(size);
         });
-    gnutls_transport_set_pull_function(capture.session,
-                                       [](gnutls_transport_ptr_t from, void*, std::size_t) -> ssize_t {
-                                           gnutls_transport_set_errno(static_cast<Capture*>(from)->session,
-                                                                      EAGAIN);
-                                           return -1;
-                                       });
+    gnutls_transport_set_pull_function(
+        capture.session, [](gnutls_transport_ptr_t from, void*, std::size_t) -> ssize_t {
+            gnutls_transport_set_errno(static_cast<Capture*>(from)->session, EAGAIN);
+            return -1;
+        });
     gnutls_handshake(capture.session);
     gnutls_deinit(capture.session);
     gnutls_certificate_free_credentials(credentials);
@@ -94,9 +93,9 @@ public:
 
     void run(Clock::time_point end) {
         int index = 0;
-        for (const auto& [kind, count] :
-             {std::pair{Kind::silent, crowd_.silent}, {Kind::handshake, crowd_.handshakes},
-              {Kind::trickle, crowd_.trickles}}) {
+        for (const auto& [kind, count] : {std::pair{Kind::silent, crowd_.silent},
+                                          {Kind::handshake, crowd_.handshakes},
+                                          {Kind::trickle, crowd_.trickles}}) {
             for (int member = 0; member < count; ++member) open(kind, index++ % crowd_.addresses);
         }
         std::array<epoll_event, 1024> events{};
@@ -157,7 +156,8 @@ private:
         if (event.events & (EPOLLERR | EPOLLHUP | EPOLLRDHUP | EPOLLIN)) {
             std::array<char, 4096> bytes{};
             ssize_t count = 0;
-            while ((count = recv(socket, bytes.data(), bytes.size(), 0)) > 0) {}
+            while ((count = recv(socket, bytes.data(), bytes.size(), 0)) > 0) {
+            }
             if (count == 0 || (errno != EAGAIN && errno != EWOULDBLOCK)) return reopen(socket);
         }
         if ((event.events & EPOLLOUT) && !member.isConnected) {
@@ -236,13 +236,13 @@ public:
         curl_easy_setopt(curl_.get(), CURLOPT_CAINFO, server.certificate().c_str());
         curl_easy_setopt(curl_.get(), CURLOPT_PROXY, "");
         curl_easy_setopt(curl_.get(), CURLOPT_CONNECT_ONLY, 1L);
-        curl_easy_setopt(curl_.get(), CURLOPT_SOCKOPTFUNCTION,
-                         +[](void*, curl_socket_t socket, curlsocktype) {
-                             // Or the kernel would take the whole reply off the server's hands.
-                             const int bytes = 4096;
-                             setsockopt(socket, SOL_SOCKET, SO_RCVBUF, &bytes, sizeof bytes);
-                             return static_cast<int>(CURL_SOCKOPT_OK);
-                         });
+        curl_easy_setopt(
+            curl_.get(), CURLOPT_SOCKOPTFUNCTION, +[](void*, curl_socket_t socket, curlsocktype) {
+                // Or the kernel would take the whole reply off the server's hands.
+                const int bytes = 4096;
+                setsockopt(socket, SOL_SOCKET, SO_RCVBUF, &bytes, sizeof bytes);
+                return static_cast<int>(CURL_SOCKOPT_OK);
+            });
         if (curl_easy_perform(curl_.get()) != CURLE_OK) return;
         const std::string request = fmt::format("GET {} HTTP/1.1\r\nHost: x\r\n\r\n", url);
         std::size_t sent = 0;
@@ -352,11 +352,13 @@ Figures slowReaders(const ServerProcess& server, int readers, std::chrono::secon
     }
     std::map<std::string, int> statuses;
     for (auto& connection : connections) {
-        if (!connection->isSent()) ++statuses["notSent"];
-        else ++statuses[std::to_string(connection->status())];
+        if (!connection->isSent())
+            ++statuses["notSent"];
+        else
+            ++statuses[std::to_string(connection->status())];
     }
-    return {{"readers", readers},   {"replyBytes", replyBytes},  {"statuses", statuses},
-            {"honest", honest.get()}, {"residentMB", resident}, {"load", machineLoad()}};
+    return {{"readers", readers},     {"replyBytes", replyBytes}, {"statuses", statuses},
+            {"honest", honest.get()}, {"residentMB", resident},   {"load", machineLoad()}};
 }
 
 Figures measureSiege(std::chrono::seconds siegeTime, std::chrono::seconds updateTime) {

@@ -9,10 +9,10 @@
 namespace bench {
 
 struct Crowd {
-    int silent = 15'000;      // connect and send nothing
-    int handshakes = 2'000;   // send a TLS greeting and no more
-    int trickles = 2'000;     // send a TLS greeting one byte a second
-    int addresses = 400;      // of 127.0.0.0/8, shared among them all
+    int silent = 15'000;     // connect and send nothing
+    int handshakes = 2'000;  // send a TLS greeting and no more
+    int trickles = 2'000;    // send a TLS greeting one byte a second
+    int addresses = 400;     // of 127.0.0.0/8, shared among them all
 };
 
 // Clients need a file for each socket, far beyond the usual soft limit.
