@@ -72,10 +72,17 @@ void ConnectionTable::serving(int socket) {
     if (found != entries_.end() && found->second.wait != Wait::closing) stopWaiting(socket, found->second);
 }
 
-void ConnectionTable::answered(int socket, Clock::time_point now) {
+std::vector<int> ConnectionTable::answered(int socket, Clock::time_point now) {
     const auto found = entries_.find(socket);
-    if (found != entries_.end() && found->second.wait != Wait::closing)
-        wait(socket, found->second, Wait::keepAlive, now);
+    if (found == entries_.end() || found->second.wait == Wait::closing) return {};
+    wait(socket, found->second, Wait::keepAlive, now);
+    std::vector<int> evicted;
+    while (keepAlive_.size() > limits_.keptAlive) {
+        const int oldest = keepAlive_.begin()->second;
+        condemn(oldest, entries_.at(oldest));
+        evicted.push_back(oldest);
+    }
+    return evicted;
 }
 
 std::vector<int> ConnectionTable::overdue(Clock::time_point now) {

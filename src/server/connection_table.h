@@ -30,6 +30,7 @@ public:
     struct Limits {
         std::size_t connections;
         std::size_t perCaller;
+        std::size_t keptAlive;      // waiting for a next request
         Clock::duration greeting;   // from connecting to a whole first request, the TLS handshake included
         Clock::duration keepAlive;  // from an answer to the whole next request
     };
@@ -42,7 +43,8 @@ public:
     void closed(int socket);
     // The server works on a request, which is not the caller's time.
     void serving(int socket);
-    void answered(int socket, Clock::time_point now);
+    // Gives the sockets to close so that not too many wait for a next request.
+    [[nodiscard]] std::vector<int> answered(int socket, Clock::time_point now);
     // The sockets whose time is up; they are no longer waited for.
     [[nodiscard]] std::vector<int> overdue(Clock::time_point now);
 

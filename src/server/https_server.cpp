@@ -33,12 +33,15 @@ using Clock = std::chrono::steady_clock;
 // Room for a statement of 64 KB even when every byte of it is escaped. A longer request is answered 414.
 constexpr std::size_t bytesPerConnection = std::size_t{256} * 1024;
 constexpr std::size_t maxConnectionsPerCaller = 250;
+// A connection that has had a request keeps tens of kilobytes of the library's buffers until it closes.
+constexpr std::size_t maxKeptAlive = 3000;
 constexpr unsigned eventLoops = 4;
 // Enough that many writes wait for the disk together, which is what makes SQLite fast.
 constexpr unsigned workerThreads = 64;
 // About 300 replies of the largest record.
 constexpr std::size_t maxHeldReplyBytes = std::size_t{96} << 20;
 constexpr std::size_t smallReplyBytes = std::size_t{16} << 10;
+constexpr std::size_t replyPieceBytes = std::size_t{16} << 10;
 constexpr const char* tlsVersions = "NORMAL:-VERS-ALL:+VERS-TLS1.3:+VERS-TLS1.2";
 
 struct NumericAddress {
@@ -147,7 +150,7 @@ public:
         // taking unequal shares of the callers.
         const std::size_t fit = connectionsThatFit();
         const auto connections = static_cast<unsigned>(
-            std::min(fit, tableLimit(capacity) + std::max<std::size_t>(64, tableLimit(capacity) / 16)));
+            std::min(fit, tableLimit(capacity) + std::max<std::size_t>(64, tableLimit(capacity) / 32)));
         const unsigned flags =
             MHD_USE_TLS | MHD_USE_EPOLL_INTERNAL_THREAD | MHD_ALLOW_SUSPEND_RESUME | MHD_USE_ITC;
         // clang-format off
@@ -180,11 +183,11 @@ private:
     static std::size_t tableLimit(Capacity capacity) {
         if (capacity.connections > 0) return capacity.connections;
         const std::size_t fit = connectionsThatFit();
-        return fit - fit / 16;
+        return fit - fit / 32;
     }
 
     static ConnectionTable::Limits limitsFor(Capacity capacity, std::chrono::seconds patience) {
-        return {tableLimit(capacity), maxConnectionsPerCaller, capacity.greeting, patience};
+        return {tableLimit(capacity), maxConnectionsPerCaller, maxKeptAlive, capacity.greeting, patience};
     }
 
     static MHD_Result onAccept(void* self, const sockaddr* address, socklen_t /*size*/) {
@@ -285,7 +288,8 @@ private:
     MHD_Result respond(MHD_Connection* connection, Response response) {
         {
             const std::lock_guard lock(tableMutex_);
-            table_.answered(socketOf(connection), Clock::now());
+            for (const int evicted : table_.answered(socketOf(connection), Clock::now()))
+                shutdown(evicted, SHUT_RDWR);
         }
         const std::size_t size = response.body.size();
         if (heldReplyBytes_.fetch_add(size) + size > maxHeldReplyBytes && size > smallReplyBytes) {
@@ -293,10 +297,11 @@ private:
             response = busy();
             heldReplyBytes_ += response.body.size();
         }
+        // Read piece by piece: a reply given whole would be copied into the connection's own buffer, which
+        // then stays in memory for as long as the connection lasts.
         auto* held = new HeldReply{this, std::move(response.body)};
-        const Owned<MHD_Response, MHD_destroy_response> message(
-            MHD_create_response_from_buffer_with_free_callback_cls(held->body.size(), held->body.data(),
-                                                                   releaseReply, held));
+        const Owned<MHD_Response, MHD_destroy_response> message(MHD_create_response_from_callback(
+            held->body.size(), replyPieceBytes, readReply, held, releaseReply));
         if (!message) {
             releaseReply(held);
             return MHD_NO;
@@ -304,6 +309,12 @@ private:
         MHD_add_response_header(message.get(), MHD_HTTP_HEADER_CONTENT_TYPE, response.contentType);
         MHD_add_response_header(message.get(), MHD_HTTP_HEADER_CACHE_CONTROL, "no-store");
         return MHD_queue_response(connection, response.status, message.get());
+    }
+
+    static ssize_t readReply(void* reply, std::uint64_t from, char* piece, std::size_t room) {
+        const std::string& body = static_cast<HeldReply*>(reply)->body;
+        const std::size_t count = body.copy(piece, room, from);
+        return count ? static_cast<ssize_t>(count) : MHD_CONTENT_READER_END_OF_STREAM;
     }
 
     static void releaseReply(void* reply) {

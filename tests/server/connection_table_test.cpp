@@ -31,7 +31,8 @@ TEST(ConnectionTable, CountsAnIpv6NetworkOf64AsOneCallerAndIpv4ByAddress) {
 }
 
 TEST(ConnectionTable, LetsEachCallerHoldOnlySoMany) {
-    ConnectionTable table({.connections = 100, .perCaller = 2, .greeting = 5s, .keepAlive = 20s});
+    ConnectionTable table(
+        {.connections = 100, .perCaller = 2, .keptAlive = 10, .greeting = 5s, .keepAlive = 20s});
     const auto now = std::chrono::steady_clock::now();
     EXPECT_TRUE(table.opened(10, callerOf("2001:db8::1"), now).empty());
     EXPECT_TRUE(table.opened(11, callerOf("2001:db8::2:0:0:2"), now).empty());
@@ -42,19 +43,32 @@ TEST(ConnectionTable, LetsEachCallerHoldOnlySoMany) {
 }
 
 TEST(ConnectionTable, MakesRoomWithWhoeverHasKeptItWaitingLongest) {
-    ConnectionTable table({.connections = 3, .perCaller = 10, .greeting = 5s, .keepAlive = 20s});
+    ConnectionTable table(
+        {.connections = 3, .perCaller = 10, .keptAlive = 10, .greeting = 5s, .keepAlive = 20s});
     const auto start = std::chrono::steady_clock::now();
     const Caller caller = callerOf("192.0.2.1");
     for (const int socket : {1, 2, 3}) EXPECT_TRUE(table.opened(socket, caller, start + socket * 1s).empty());
     table.serving(1);  // at work on its request, so not waiting
-    table.answered(2, start + 4s);
+    EXPECT_TRUE(table.answered(2, start + 4s).empty());
     EXPECT_EQ(table.opened(4, caller, start + 5s), std::vector{3});
     // Still being closed, so it makes no more room.
     EXPECT_EQ(table.opened(5, caller, start + 6s), std::vector{2});
 
     EXPECT_EQ(table.overdue(start + 10500ms), std::vector{4});
-    table.answered(1, start + 11s);
+    EXPECT_TRUE(table.answered(1, start + 11s).empty());
     EXPECT_EQ(table.overdue(start + 32s), (std::vector{5, 1}));
+}
+
+TEST(ConnectionTable, ClosesTheLongestKeptAliveBeyondItsShare) {
+    ConnectionTable table(
+        {.connections = 10, .perCaller = 10, .keptAlive = 2, .greeting = 5s, .keepAlive = 20s});
+    const auto start = std::chrono::steady_clock::now();
+    for (const int socket : {1, 2, 3})
+        EXPECT_TRUE(table.opened(socket, callerOf("192.0.2.1"), start).empty());
+    EXPECT_TRUE(table.answered(2, start + 1s).empty());
+    EXPECT_TRUE(table.answered(1, start + 2s).empty());
+    EXPECT_EQ(table.answered(3, start + 3s), std::vector{2});
+    EXPECT_EQ(table.overdue(start + 30s), (std::vector{1, 3}));
 }
 
 }  // namespace

@@ -231,7 +231,10 @@ Figures askHonestly(const ServerProcess& server, Clock::time_point end) {
 // A connection on which the request is sent at once and the reply read only when asked.
 class SlowReader {
 public:
-    SlowReader(const ServerProcess& server, const std::string& url) {
+    SlowReader(const ServerProcess& server, const std::string& url, int address) {
+        // Each address of the loopback network may hold only so many connections.
+        const std::string from = fmt::format("host!127.66.{}.{}", address / 250, address % 250 + 1);
+        curl_easy_setopt(curl_.get(), CURLOPT_INTERFACE, from.c_str());
         curl_easy_setopt(curl_.get(), CURLOPT_URL, ("https://" + server.address()).c_str());
         curl_easy_setopt(curl_.get(), CURLOPT_CAINFO, server.certificate().c_str());
         curl_easy_setopt(curl_.get(), CURLOPT_PROXY, "");
@@ -283,7 +286,7 @@ std::pair<std::string, std::size_t> largestRecordRead(const ServerProcess& serve
         const support::sample::Record record{.size = size};
         if (client.send(support::sample::wholeRecord(id, record)).success) break;
     }
-    const std::string url = client.urlFor(toSql(support::sample::findBy("id", id)));
+    const std::string url = client.urlFor(toSql(support::sample::reads(id).at(2)));  // every column
     const std::size_t replyBytes = client.get(url).body.size();
     return {url.substr(url.find('/', std::string_view("https://").size())), replyBytes};
 }
@@ -339,7 +342,8 @@ Figures slowReaders(const ServerProcess& server, int readers, std::chrono::secon
         for (int thread = 0; thread < openers; ++thread) {
             threads.emplace_back([&, thread] {
                 for (int index = thread; index < readers; index += openers)
-                    connections[index] = std::make_unique<SlowReader>(server, path);
+                    connections[index] =
+                        std::make_unique<SlowReader>(server, path, index % Crowd{}.addresses);
             });
         }
     }
