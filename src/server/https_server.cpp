@@ -223,8 +223,8 @@ private:
                                 void** context) {
         auto& daemon = *static_cast<Daemon*>(self);
         if (std::string_view(method) != MHD_HTTP_METHOD_GET) {
-            return daemon.respond(connection,
-                                  {.status = MHD_HTTP_METHOD_NOT_ALLOWED, .body = "Only GET is served.\n"});
+            return daemon.respond(connection, daemon.hold({.status = MHD_HTTP_METHOD_NOT_ALLOWED,
+                                                           .body = "Only GET is served.\n"}));
         }
         if (!*context) {
             *context = exchangeOf(connection, path).release();
@@ -246,9 +246,13 @@ private:
         return MHD_YES;
     }
 
-    static void onCompleted(void* /*self*/, MHD_Connection* /*connection*/, void** context,
+    static void onCompleted(void* self, MHD_Connection* /*connection*/, void** context,
                             MHD_RequestTerminationCode /*code*/) {
-        delete static_cast<Exchange*>(*context);
+        const auto* exchange = static_cast<Exchange*>(*context);
+        // A reply that was made for a caller who left before it was sent.
+        if (exchange && exchange->response)
+            static_cast<Daemon*>(self)->heldReplyBytes_ -= exchange->response->body.size();
+        delete exchange;
         *context = nullptr;
     }
 
@@ -260,7 +264,7 @@ private:
         }
         MHD_suspend_connection(connection);
         workers_->post([this, connection, exchange] {
-            exchange->response = answer(*exchange);
+            exchange->response = hold(answer(*exchange));
             MHD_resume_connection(connection);
         });
     }
@@ -283,8 +287,18 @@ private:
         std::string body;
     };
 
-    // Replies that a slow reader has not taken yet stay in memory, so the server holds only so many bytes
-    // of them at once. A small reply always fits.
+    // A reply stays in memory from when it is made until the caller has taken it, so the server holds only
+    // so many bytes of them at once. A small reply always fits. What is held is let go by releaseReply().
+    Response hold(Response response) {
+        const std::size_t size = response.body.size();
+        if (heldReplyBytes_.fetch_add(size) + size > maxHeldReplyBytes && size > smallReplyBytes) {
+            heldReplyBytes_ -= size;
+            response = busy();
+            heldReplyBytes_ += response.body.size();
+        }
+        return response;
+    }
+
     MHD_Result respond(MHD_Connection* connection, Response response) {
         {
             const std::lock_guard lock(tableMutex_);
@@ -292,11 +306,6 @@ private:
                 shutdown(evicted, SHUT_RDWR);
         }
         const std::size_t size = response.body.size();
-        if (heldReplyBytes_.fetch_add(size) + size > maxHeldReplyBytes && size > smallReplyBytes) {
-            heldReplyBytes_ -= size;
-            response = busy();
-            heldReplyBytes_ += response.body.size();
-        }
         // Read piece by piece: a reply given whole would be copied into the connection's own buffer, which
         // then stays in memory for as long as the connection lasts.
         auto* held = new HeldReply{this, std::move(response.body)};
@@ -308,6 +317,9 @@ private:
         }
         MHD_add_response_header(message.get(), MHD_HTTP_HEADER_CONTENT_TYPE, response.contentType);
         MHD_add_response_header(message.get(), MHD_HTTP_HEADER_CACHE_CONTROL, "no-store");
+        // Sending a large reply fills the connection's buffer, whose pages then stay in memory as long as the
+        // connection does. Such replies are rare, so the connection ends with one.
+        if (size > smallReplyBytes) MHD_add_response_header(message.get(), MHD_HTTP_HEADER_CONNECTION, "close");
         return MHD_queue_response(connection, response.status, message.get());
     }
 
