@@ -87,15 +87,29 @@ std::vector<int> ConnectionTable::answered(int socket, Clock::time_point now) {
 
 std::vector<int> ConnectionTable::overdue(Clock::time_point now) {
     std::vector<int> late;
-    for (const auto& [queue, patience] :
-         {std::pair{&greeting_, limits_.greeting}, std::pair{&keepAlive_, limits_.keepAlive}}) {
-        while (!queue->empty() && queue->begin()->first + patience < now) {
-            const int socket = queue->begin()->second;
-            condemn(socket, entries_.at(socket));
-            late.push_back(socket);
-        }
+    while (!keepAlive_.empty() && keepAlive_.begin()->first + limits_.keepAlive < now) {
+        const int socket = keepAlive_.begin()->second;
+        condemn(socket, entries_.at(socket));
+        late.push_back(socket);
     }
+    // Those who connected together are not all closed together, or they would all come back at once.
+    std::vector<int> due;
+    for (const auto& [since, socket] : greeting_) {
+        if (since + limits_.greeting >= now) break;
+        if (since + limits_.greeting + spreadOf(since, socket) < now) due.push_back(socket);
+    }
+    for (const int socket : due) condemn(socket, entries_.at(socket));
+    late.insert(late.end(), due.begin(), due.end());
     return late;
+}
+
+ConnectionTable::Clock::duration ConnectionTable::spreadOf(Clock::time_point since, int socket) const {
+    const auto spread = std::chrono::duration_cast<std::chrono::milliseconds>(limits_.greetingSpread).count();
+    if (spread <= 0) return {};
+    const auto seed = static_cast<std::uint64_t>(since.time_since_epoch().count()) ^
+                      static_cast<std::uint64_t>(socket) * 0x9E3779B97F4A7C15U;
+    return std::chrono::milliseconds(
+        static_cast<long>((seed * 0xBF58476D1CE4E5B9U >> 33) % static_cast<std::uint64_t>(spread)));
 }
 
 void ConnectionTable::stopWaiting(int socket, Entry& entry) {

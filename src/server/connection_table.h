@@ -30,9 +30,10 @@ public:
     struct Limits {
         std::size_t connections;
         std::size_t perCaller;
-        std::size_t keptAlive;      // waiting for a next request
-        Clock::duration greeting;   // from connecting to a whole first request, the TLS handshake included
-        Clock::duration keepAlive;  // from an answer to the whole next request
+        std::size_t keptAlive;     // waiting for a next request
+        Clock::duration greeting;  // from connecting to a whole first request, the TLS handshake included
+        Clock::duration greetingSpread;  // the greeting of each lasts up to this much longer
+        Clock::duration keepAlive;       // from an answer to the whole next request
     };
 
     explicit ConnectionTable(Limits limits) : limits_(limits) {}
@@ -64,6 +65,7 @@ private:
     void stopWaiting(int socket, Entry& entry);
     void condemn(int socket, Entry& entry);
     void wait(int socket, Entry& entry, Wait wait, Clock::time_point now);
+    Clock::duration spreadOf(Clock::time_point since, int socket) const;
 
     Limits limits_;
     std::map<int, Entry> entries_;

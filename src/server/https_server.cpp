@@ -187,7 +187,12 @@ private:
     }
 
     static ConnectionTable::Limits limitsFor(Capacity capacity, std::chrono::seconds patience) {
-        return {tableLimit(capacity), maxConnectionsPerCaller, maxKeptAlive, capacity.greeting, patience};
+        return {.connections = tableLimit(capacity),
+                .perCaller = maxConnectionsPerCaller,
+                .keptAlive = maxKeptAlive,
+                .greeting = capacity.greeting,
+                .greetingSpread = capacity.greeting / 5,
+                .keepAlive = patience};
     }
 
     static MHD_Result onAccept(void* self, const sockaddr* address, socklen_t /*size*/) {
@@ -319,7 +324,8 @@ private:
         MHD_add_response_header(message.get(), MHD_HTTP_HEADER_CACHE_CONTROL, "no-store");
         // Sending a large reply fills the connection's buffer, whose pages then stay in memory as long as the
         // connection does. Such replies are rare, so the connection ends with one.
-        if (size > smallReplyBytes) MHD_add_response_header(message.get(), MHD_HTTP_HEADER_CONNECTION, "close");
+        if (size > smallReplyBytes)
+            MHD_add_response_header(message.get(), MHD_HTTP_HEADER_CONNECTION, "close");
         return MHD_queue_response(connection, response.status, message.get());
     }
 

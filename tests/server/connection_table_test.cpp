@@ -31,8 +31,12 @@ TEST(ConnectionTable, CountsAnIpv6NetworkOf64AsOneCallerAndIpv4ByAddress) {
 }
 
 TEST(ConnectionTable, LetsEachCallerHoldOnlySoMany) {
-    ConnectionTable table(
-        {.connections = 100, .perCaller = 2, .keptAlive = 10, .greeting = 5s, .keepAlive = 20s});
+    ConnectionTable table({.connections = 100,
+                           .perCaller = 2,
+                           .keptAlive = 10,
+                           .greeting = 5s,
+                           .greetingSpread = 0s,
+                           .keepAlive = 20s});
     const auto now = std::chrono::steady_clock::now();
     EXPECT_TRUE(table.opened(10, callerOf("2001:db8::1"), now).empty());
     EXPECT_TRUE(table.opened(11, callerOf("2001:db8::2:0:0:2"), now).empty());
@@ -43,8 +47,12 @@ TEST(ConnectionTable, LetsEachCallerHoldOnlySoMany) {
 }
 
 TEST(ConnectionTable, MakesRoomWithWhoeverHasKeptItWaitingLongest) {
-    ConnectionTable table(
-        {.connections = 3, .perCaller = 10, .keptAlive = 10, .greeting = 5s, .keepAlive = 20s});
+    ConnectionTable table({.connections = 3,
+                           .perCaller = 10,
+                           .keptAlive = 10,
+                           .greeting = 5s,
+                           .greetingSpread = 0s,
+                           .keepAlive = 20s});
     const auto start = std::chrono::steady_clock::now();
     const Caller caller = callerOf("192.0.2.1");
     for (const int socket : {1, 2, 3}) EXPECT_TRUE(table.opened(socket, caller, start + socket * 1s).empty());
@@ -56,12 +64,16 @@ TEST(ConnectionTable, MakesRoomWithWhoeverHasKeptItWaitingLongest) {
 
     EXPECT_EQ(table.overdue(start + 10500ms), std::vector{4});
     EXPECT_TRUE(table.answered(1, start + 11s).empty());
-    EXPECT_EQ(table.overdue(start + 32s), (std::vector{5, 1}));
+    EXPECT_EQ(table.overdue(start + 32s), (std::vector{1, 5}));
 }
 
 TEST(ConnectionTable, ClosesTheLongestKeptAliveBeyondItsShare) {
-    ConnectionTable table(
-        {.connections = 10, .perCaller = 10, .keptAlive = 2, .greeting = 5s, .keepAlive = 20s});
+    ConnectionTable table({.connections = 10,
+                           .perCaller = 10,
+                           .keptAlive = 2,
+                           .greeting = 5s,
+                           .greetingSpread = 0s,
+                           .keepAlive = 20s});
     const auto start = std::chrono::steady_clock::now();
     for (const int socket : {1, 2, 3})
         EXPECT_TRUE(table.opened(socket, callerOf("192.0.2.1"), start).empty());
@@ -69,6 +81,23 @@ TEST(ConnectionTable, ClosesTheLongestKeptAliveBeyondItsShare) {
     EXPECT_TRUE(table.answered(1, start + 2s).empty());
     EXPECT_EQ(table.answered(3, start + 3s), std::vector{2});
     EXPECT_EQ(table.overdue(start + 30s), (std::vector{1, 3}));
+}
+
+TEST(ConnectionTable, SpreadsTheEndsOfThoseWhoConnectedTogether) {
+    ConnectionTable table({.connections = 1000,
+                           .perCaller = 1000,
+                           .keptAlive = 10,
+                           .greeting = 5s,
+                           .greetingSpread = 1s,
+                           .keepAlive = 20s});
+    const auto start = std::chrono::steady_clock::now();
+    for (int socket = 0; socket < 100; ++socket)
+        EXPECT_TRUE(table.opened(socket, callerOf("192.0.2.1"), start).empty());
+    EXPECT_TRUE(table.overdue(start + 5s).empty());
+    const std::size_t halfway = table.overdue(start + 5500ms).size();
+    EXPECT_GT(halfway, 20);
+    EXPECT_LT(halfway, 80);
+    EXPECT_EQ(halfway + table.overdue(start + 6s).size(), 100);
 }
 
 }  // namespace
