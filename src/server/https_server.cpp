@@ -35,7 +35,7 @@ constexpr std::size_t bytesPerConnection = std::size_t{256} * 1024;
 constexpr std::size_t maxConnectionsPerCaller = 250;
 // A connection that has had a request keeps tens of kilobytes of the library's buffers until it closes.
 constexpr std::size_t maxKeptAlive = 3000;
-constexpr unsigned eventLoops = 4;
+constexpr unsigned eventLoops = 8;
 // Enough that many writes wait for the disk together, which is what makes SQLite fast.
 constexpr unsigned workerThreads = 64;
 // About 300 replies of the largest record.
