@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <map>
 #include <set>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -18,7 +19,10 @@ namespace server {
 struct Caller {
     int family = 0;
     std::uint64_t bits = 0;
-    auto operator<=>(const Caller&) const = default;
+    bool operator==(const Caller&) const = default;
+    bool operator<(const Caller& other) const {
+        return std::tie(family, bits) < std::tie(other.family, other.bits);
+    }
 };
 
 Caller callerAt(const sockaddr* address);

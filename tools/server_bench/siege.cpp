@@ -334,7 +334,9 @@ Figures siege(const ServerProcess& server, const Crowd& crowd, std::chrono::seco
 }
 
 Figures slowReaders(const ServerProcess& server, int readers, std::chrono::seconds time) {
-    const auto [path, replyBytes] = largestRecordRead(server);
+    const auto largest = largestRecordRead(server);
+    const std::string& path = largest.first;
+    const std::size_t replyBytes = largest.second;
     constexpr int openers = 8;
     std::vector<std::unique_ptr<SlowReader>> connections(static_cast<std::size_t>(readers));
     {
