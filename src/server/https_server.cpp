@@ -175,7 +175,7 @@ public:
     ~Daemon() {
         watcher_ = {};
         // Suspended connections must be resumed before the loops stop.
-        workers_.reset();
+        workers_.stop();
         running_.reset();
     }
 
@@ -268,10 +268,15 @@ private:
             table_.serving(socketOf(connection));
         }
         MHD_suspend_connection(connection);
-        workers_->post([this, connection, exchange] {
+        const bool isPosted = workers_.post([this, connection, exchange] {
             exchange->response = hold(answer(*exchange));
             MHD_resume_connection(connection);
         });
+        // The server is stopping.
+        if (!isPosted) {
+            exchange->response = hold(busy());
+            MHD_resume_connection(connection);
+        }
     }
 
     Response answer(const Exchange& exchange) {
@@ -351,7 +356,7 @@ private:
     std::mutex tableMutex_;
     ConnectionTable table_;
     std::atomic<std::size_t> heldReplyBytes_ = 0;
-    std::optional<WorkPool> workers_{std::in_place, workerThreads};
+    WorkPool workers_{workerThreads};
     Owned<MHD_Daemon, MHD_stop_daemon> running_;
     std::jthread watcher_;
 };

@@ -7,17 +7,23 @@ WorkPool::WorkPool(unsigned threads) {
         threads_.emplace_back([this](const std::stop_token& stop) { work(stop); });
 }
 
-WorkPool::~WorkPool() {
+void WorkPool::stop() {
+    {
+        const std::lock_guard lock(mutex_);
+        isStopping_ = true;
+    }
     for (std::jthread& thread : threads_) thread.request_stop();
     threads_.clear();
 }
 
-void WorkPool::post(std::function<void()> job) {
+bool WorkPool::post(std::function<void()> job) {
     {
         const std::lock_guard lock(mutex_);
+        if (isStopping_) return false;
         jobs_.push_back(std::move(job));
     }
     arrived_.notify_one();
+    return true;
 }
 
 void WorkPool::work(const std::stop_token& stop) {

@@ -13,10 +13,12 @@ namespace server {
 class WorkPool {
 public:
     explicit WorkPool(unsigned threads);
-    // Carries out the jobs that are waiting, then returns.
-    ~WorkPool();
+    ~WorkPool() { stop(); }
 
-    void post(std::function<void()> job);
+    // False once stop() has begun: the job will not be carried out.
+    [[nodiscard]] bool post(std::function<void()> job);
+    // Carries out the jobs that are waiting, then returns.
+    void stop();
 
 private:
     void work(const std::stop_token& stop);
@@ -24,6 +26,7 @@ private:
     std::mutex mutex_;
     std::condition_variable_any arrived_;
     std::deque<std::function<void()>> jobs_;
+    bool isStopping_ = false;
     std::vector<std::jthread> threads_;
 };
 
