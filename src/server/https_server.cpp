@@ -4,6 +4,7 @@
 #include <microhttpd.h>
 #include <netdb.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -146,16 +147,14 @@ public:
         : certificate_(std::move(certificate)),
           handler_(std::move(handler)),
           table_(limitsFor(capacity, patience)) {
-        // Beyond the table's own limit, room for connections that are being closed, and for the loops
-        // taking unequal shares of the callers.
-        const std::size_t fit = connectionsThatFit();
-        const auto connections = static_cast<unsigned>(
-            std::min(fit, tableLimit(capacity) + std::max<std::size_t>(64, tableLimit(capacity) / 32)));
-        const unsigned flags =
-            MHD_USE_TLS | MHD_USE_EPOLL_INTERNAL_THREAD | MHD_ALLOW_SUSPEND_RESUME | MHD_USE_ITC;
+        // The library splits its limit evenly among the loops and hands each new connection to a loop by
+        // the number of its socket, so a loop can be full while others have room. The table and the limit on
+        // open files bound the connections; the library's own limit only must never refuse one.
+        const auto connections = static_cast<unsigned>(connectionsThatFit() * eventLoops);
+        const unsigned flags = MHD_USE_TLS | MHD_USE_EPOLL_INTERNAL_THREAD | MHD_ALLOW_SUSPEND_RESUME |
+                               MHD_USE_ITC | MHD_USE_NO_LISTEN_SOCKET;
         // clang-format off
         running_.reset(MHD_start_daemon(flags, 0, onAccept, this, onRequest, this,
-            MHD_OPTION_LISTEN_SOCKET, listener.socket,
             MHD_OPTION_THREAD_POOL_SIZE, eventLoops,
             MHD_OPTION_HTTPS_MEM_CERT, certificate_.chain.c_str(),
             MHD_OPTION_HTTPS_MEM_KEY, certificate_.key.c_str(),
@@ -167,12 +166,16 @@ public:
             MHD_OPTION_END));
         // clang-format on
         if (!running_) throw std::runtime_error("cannot start HTTPS: check the certificate and its key");
+        acceptor_ = std::jthread([this, listening = listener.socket](const std::stop_token& stop) {
+            acceptUntil(listening, stop);
+        });
         watcher_ = std::jthread([this](const std::stop_token& stop) {
             while (pauseFor(std::chrono::milliseconds(250), stop)) closeOverdue();
         });
     }
 
     ~Daemon() {
+        acceptor_ = {};
         watcher_ = {};
         // Suspended connections must be resumed before the loops stop.
         workers_.stop();
@@ -193,6 +196,31 @@ private:
                 .greeting = capacity.greeting,
                 .greetingSpread = capacity.greeting / 5,
                 .keepAlive = patience};
+    }
+
+    // The library takes at most a few connections at each turn of a loop, so that a crowd which connects
+    // again at once fills the queue of the listening socket, and an honest caller waits a second for the
+    // next try of the kernel. This thread does nothing else.
+    void acceptUntil(int listening, const std::stop_token& stop) {
+        pollfd waiting{.fd = listening, .events = POLLIN};
+        while (!stop.stop_requested()) {
+            if (poll(&waiting, 1, 250) <= 0) continue;
+            for (;;) {
+                sockaddr_storage address{};
+                socklen_t size = sizeof address;
+                const int socket = accept4(listening, reinterpret_cast<sockaddr*>(&address), &size,
+                                           SOCK_NONBLOCK | SOCK_CLOEXEC);
+                if (socket < 0) {
+                    // Out of files: the connections that are closing give some back soon.
+                    if (errno == EMFILE || errno == ENFILE)
+                        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+                    break;
+                }
+                // Closes the socket when it is not taken.
+                MHD_add_connection(running_.get(), socket, reinterpret_cast<sockaddr*>(&address), size);
+            }
+        }
+        close(listening);
     }
 
     static MHD_Result onAccept(void* self, const sockaddr* address, socklen_t /*size*/) {
@@ -358,6 +386,7 @@ private:
     std::atomic<std::size_t> heldReplyBytes_ = 0;
     WorkPool workers_{workerThreads};
     Owned<MHD_Daemon, MHD_stop_daemon> running_;
+    std::jthread acceptor_;
     std::jthread watcher_;
 };
 

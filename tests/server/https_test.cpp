@@ -165,16 +165,22 @@ TEST(Https, AMalformedRequestIsAnswered400AtOnce) {
 
 TEST(Https, AFullServerClosesTheLongestSilentToServeACaller) {
     const ServerProcess server({"--connections", "40"});
-    std::vector<SilentSocket> silent;
-    for (int index = 0; index < 60; ++index) {
-        silent.emplace_back(server, loopbackHost(index));
-        ASSERT_TRUE(silent.back().isConnected());
+    std::vector<SilentSocket> older;
+    std::vector<SilentSocket> newer;
+    for (auto* group : {&older, &newer}) {
+        for (int index = 0; index < 30; ++index) {
+            group->emplace_back(server, loopbackHost(index));
+            ASSERT_TRUE(group->back().isConnected());
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
     }
     EXPECT_LT(secondsToLookUp(server), 1.0);
-    // The first twenty and then one more made room for the rest and the caller.
-    EXPECT_TRUE(support::eventually([&] { return silent[20].isClosed(); }, std::chrono::seconds(3)));
-    EXPECT_FALSE(silent.back().isClosed());
-    EXPECT_EQ(std::ranges::count_if(silent, &SilentSocket::isClosed), 21);
+    // Twenty made room for the newer ones, and one more for the caller.
+    const auto closedAmong = [](std::vector<SilentSocket>& group) {
+        return std::ranges::count_if(group, &SilentSocket::isClosed);
+    };
+    EXPECT_TRUE(support::eventually([&] { return closedAmong(older) == 21; }, std::chrono::seconds(3)));
+    EXPECT_EQ(closedAmong(newer), 0);
 }
 
 // The server's share of the machine's open files is far beyond a test's usual limit.
