@@ -4,18 +4,27 @@
 #include <microhttpd.h>
 #include <netdb.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <sys/resource.h>
+
+#include <algorithm>
 #include <array>
-#include <map>
+#include <atomic>
 #include <mutex>
+#include <optional>
 #include <system_error>
 #include <thread>
+#include <vector>
 
+#include "server/connection_table.h"
 #include "server/log.h"
 #include "server/owned.h"
 #include "server/pause.h"
+#include "server/request_head_check.h"
+#include "server/work_pool.h"
 
 namespace server {
 namespace {
@@ -24,8 +33,16 @@ using Clock = std::chrono::steady_clock;
 
 // Room for a statement of 64 KB even when every byte of it is escaped. A longer request is answered 414.
 constexpr std::size_t bytesPerConnection = std::size_t{256} * 1024;
-constexpr unsigned maxConnections = 4000;
-constexpr unsigned maxConnectionsPerAddress = 250;
+constexpr std::size_t maxConnectionsPerCaller = 250;
+// A connection that has had a request keeps tens of kilobytes of the library's buffers until it closes.
+constexpr std::size_t maxKeptAlive = 3000;
+constexpr unsigned eventLoops = 8;
+// Enough that many writes wait for the disk together, which is what makes SQLite fast.
+constexpr unsigned workerThreads = 64;
+// About 300 replies of the largest record.
+constexpr std::size_t maxHeldReplyBytes = std::size_t{96} << 20;
+constexpr std::size_t smallReplyBytes = std::size_t{16} << 10;
+constexpr std::size_t replyPieceBytes = std::size_t{16} << 10;
 constexpr const char* tlsVersions = "NORMAL:-VERS-ALL:+VERS-TLS1.3:+VERS-TLS1.2";
 
 struct NumericAddress {
@@ -49,65 +66,55 @@ NumericAddress numeric(const sockaddr* address) {
     return {std::string(text), static_cast<unsigned>(std::stoul(port.data()))};
 }
 
-Request requestOn(MHD_Connection* connection, const char* path) {
-    const auto parameter = [connection](std::string_view name) {
-        const char* value = nullptr;
-        std::size_t size = 0;
-        MHD_lookup_connection_value_n(connection, MHD_GET_ARGUMENT_KIND, name.data(), name.size(), &value,
-                                      &size);
-        return value ? std::string_view(value, size) : std::string_view();
-    };
+// What the event loop takes from a request before a worker answers it, and the answer.
+struct Exchange {
+    std::string path;
+    std::string callerAddress;
+    std::vector<std::pair<std::string, std::string>> parameters;
+    bool isDispatched = false;
+    std::optional<Response> response;
+
+    Request request() const {
+        const auto parameter = [this](std::string_view name) {
+            for (const auto& [key, value] : parameters) {
+                if (key == name) return std::string_view(value);
+            }
+            return std::string_view();
+        };
+        return {path, callerAddress, parameter};
+    }
+};
+
+std::unique_ptr<Exchange> exchangeOf(MHD_Connection* connection, const char* path) {
+    auto exchange = std::make_unique<Exchange>();
+    exchange->path = path;
     const sockaddr* caller =
         MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CLIENT_ADDRESS)->client_addr;
-    return {path, numeric(caller).host, parameter};
+    exchange->callerAddress = numeric(caller).host;
+    MHD_get_connection_values_n(
+        connection, MHD_GET_ARGUMENT_KIND,
+        [](void* parameters, MHD_ValueKind /*kind*/, const char* key, std::size_t keySize, const char* value,
+           std::size_t valueSize) {
+            static_cast<Exchange*>(parameters)
+                ->parameters.emplace_back(std::string(key, keySize),
+                                          value ? std::string(value, valueSize) : std::string());
+            return MHD_YES;
+        },
+        exchange.get());
+    return exchange;
 }
 
-MHD_Result respond(MHD_Connection* connection, Response response) {
-    const Owned<MHD_Response, MHD_destroy_response> message(
-        MHD_create_response_from_buffer(response.body.size(), response.body.data(), MHD_RESPMEM_MUST_COPY));
-    if (!message) return MHD_NO;
-    MHD_add_response_header(message.get(), MHD_HTTP_HEADER_CONTENT_TYPE, response.contentType);
-    MHD_add_response_header(message.get(), MHD_HTTP_HEADER_CACHE_CONTROL, "no-store");
-    return MHD_queue_response(connection, response.status, message.get());
+int socketOf(MHD_Connection* connection) {
+    return MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD)->connect_fd;
 }
 
-// Closes the connections that keep the server waiting. The library's own time-out would not do: it starts
-// again with every byte, so a caller who sends one now and then could keep a connection for ever.
-class Deadlines {
-public:
-    explicit Deadlines(Clock::duration patience)
-        : patience_(patience), watcher_([this](const std::stop_token& stop) {
-              while (pauseFor(std::chrono::milliseconds(250), stop)) closeOverdue();
-          }) {}
-
-    void start(MHD_Connection* connection) {
-        const std::lock_guard lock(mutex_);
-        deadlines_[socketOf(connection)] = Clock::now() + patience_;
-    }
-
-    void cancel(MHD_Connection* connection) {
-        const std::lock_guard lock(mutex_);
-        deadlines_.erase(socketOf(connection));
-    }
-
-private:
-    static int socketOf(MHD_Connection* connection) {
-        return MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD)->connect_fd;
-    }
-
-    void closeOverdue() {
-        const std::lock_guard lock(mutex_);
-        const Clock::time_point now = Clock::now();
-        for (const auto& [socket, deadline] : deadlines_) {
-            if (deadline < now) shutdown(socket, SHUT_RDWR);
-        }
-    }
-
-    Clock::duration patience_;
-    std::mutex mutex_;
-    std::map<int, Clock::time_point> deadlines_;
-    std::jthread watcher_;
-};
+// The files that the process may open, less those that the database, the logs and the loops need.
+std::size_t connectionsThatFit() {
+    constexpr rlim_t reserve = 256;
+    rlimit files{};
+    if (getrlimit(RLIMIT_NOFILE, &files) != 0 || files.rlim_cur == RLIM_INFINITY) return 60'000;
+    return files.rlim_cur > 2 * reserve ? files.rlim_cur - reserve : files.rlim_cur / 2;
+}
 
 }  // namespace
 
@@ -135,73 +142,258 @@ Listener listenOn(const std::string& host, unsigned port) {
 
 class HttpsServer::Daemon {
 public:
-    Daemon(Listener listener, Certificate certificate, std::chrono::seconds patience, Handler handler)
-        : certificate_(std::move(certificate)), handler_(std::move(handler)), deadlines_(patience) {
-        const unsigned flags =
-            MHD_USE_TLS | MHD_USE_THREAD_PER_CONNECTION | MHD_USE_POLL_INTERNAL_THREAD | MHD_USE_ITC;
+    Daemon(Listener listener, Certificate certificate, std::chrono::seconds patience, Handler handler,
+           Capacity capacity)
+        : certificate_(std::move(certificate)),
+          handler_(std::move(handler)),
+          table_(limitsFor(capacity, patience)) {
+        // The library splits its limit evenly among the loops and hands each new connection to a loop by
+        // the number of its socket, so a loop can be full while others have room. The table and the limit on
+        // open files bound the connections; the library's own limit only must never refuse one.
+        const auto connections = static_cast<unsigned>(connectionsThatFit() * eventLoops);
+        const unsigned flags = MHD_USE_TLS | MHD_USE_EPOLL_INTERNAL_THREAD | MHD_ALLOW_SUSPEND_RESUME |
+                               MHD_USE_ITC | MHD_USE_NO_LISTEN_SOCKET;
         // clang-format off
-        running_.reset(MHD_start_daemon(flags, 0, nullptr, nullptr, onRequest, this,
-            MHD_OPTION_LISTEN_SOCKET, listener.socket,
+        running_.reset(MHD_start_daemon(flags, 0, onAccept, this, onRequest, this,
+            MHD_OPTION_THREAD_POOL_SIZE, eventLoops,
             MHD_OPTION_HTTPS_MEM_CERT, certificate_.chain.c_str(),
             MHD_OPTION_HTTPS_MEM_KEY, certificate_.key.c_str(),
             MHD_OPTION_HTTPS_PRIORITIES, tlsVersions,
             MHD_OPTION_CONNECTION_MEMORY_LIMIT, bytesPerConnection,
-            MHD_OPTION_CONNECTION_LIMIT, maxConnections,
-            MHD_OPTION_PER_IP_CONNECTION_LIMIT, maxConnectionsPerAddress,
+            MHD_OPTION_CONNECTION_LIMIT, connections,
             MHD_OPTION_NOTIFY_CONNECTION, onConnection, this,
+            MHD_OPTION_NOTIFY_COMPLETED, onCompleted, this,
             MHD_OPTION_END));
         // clang-format on
         if (!running_) throw std::runtime_error("cannot start HTTPS: check the certificate and its key");
+        acceptor_ = std::jthread([this, listening = listener.socket](const std::stop_token& stop) {
+            acceptUntil(listening, stop);
+        });
+        watcher_ = std::jthread([this](const std::stop_token& stop) {
+            while (pauseFor(std::chrono::milliseconds(250), stop)) closeOverdue();
+        });
+    }
+
+    ~Daemon() {
+        acceptor_ = {};
+        watcher_ = {};
+        // Suspended connections must be resumed before the loops stop.
+        workers_.stop();
+        running_.reset();
     }
 
 private:
-    static void onConnection(void* self, MHD_Connection* connection, void** /*context*/,
-                             MHD_ConnectionNotificationCode event) {
-        Deadlines& deadlines = static_cast<Daemon*>(self)->deadlines_;
-        if (event == MHD_CONNECTION_NOTIFY_STARTED) return deadlines.start(connection);
-        deadlines.cancel(connection);
+    static std::size_t tableLimit(Capacity capacity) {
+        if (capacity.connections > 0) return capacity.connections;
+        const std::size_t fit = connectionsThatFit();
+        return fit - fit / 32;
     }
 
-    // Called once with the headers, then for each piece of a body, and once more at the request's end.
-    // Answering before that end closes the connection.
+    static ConnectionTable::Limits limitsFor(Capacity capacity, std::chrono::seconds patience) {
+        return {.connections = tableLimit(capacity),
+                .perCaller = maxConnectionsPerCaller,
+                .keptAlive = maxKeptAlive,
+                .greeting = capacity.greeting,
+                .greetingSpread = capacity.greeting / 5,
+                .keepAlive = patience};
+    }
+
+    // The library takes at most a few connections at each turn of a loop, so that a crowd which connects
+    // again at once fills the queue of the listening socket, and an honest caller waits a second for the
+    // next try of the kernel. This thread does nothing else.
+    void acceptUntil(int listening, const std::stop_token& stop) {
+        pollfd waiting{.fd = listening, .events = POLLIN};
+        while (!stop.stop_requested()) {
+            if (poll(&waiting, 1, 250) <= 0) continue;
+            for (;;) {
+                sockaddr_storage address{};
+                socklen_t size = sizeof address;
+                const int socket = accept4(listening, reinterpret_cast<sockaddr*>(&address), &size,
+                                           SOCK_NONBLOCK | SOCK_CLOEXEC);
+                if (socket < 0) {
+                    // Out of files: the connections that are closing give some back soon.
+                    if (errno == EMFILE || errno == ENFILE)
+                        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+                    break;
+                }
+                // Closes the socket when it is not taken.
+                MHD_add_connection(running_.get(), socket, reinterpret_cast<sockaddr*>(&address), size);
+            }
+        }
+        close(listening);
+    }
+
+    static MHD_Result onAccept(void* self, const sockaddr* address, socklen_t /*size*/) {
+        auto& daemon = *static_cast<Daemon*>(self);
+        const std::lock_guard lock(daemon.tableMutex_);
+        return daemon.table_.mayConnect(callerAt(address)) ? MHD_YES : MHD_NO;
+    }
+
+    static void onConnection(void* self, MHD_Connection* connection, void** /*context*/,
+                             MHD_ConnectionNotificationCode event) {
+        auto& daemon = *static_cast<Daemon*>(self);
+        const int socket = socketOf(connection);
+        // The library closes a socket only after telling of it, so under the lock each is still the one
+        // that the table means.
+        const auto session = static_cast<gnutls_session_t>(
+            MHD_get_connection_info(connection, MHD_CONNECTION_INFO_GNUTLS_SESSION)->tls_session);
+        if (event == MHD_CONNECTION_NOTIFY_STARTED)
+            watchFirstRequest(session);
+        else
+            forgetSession(session);
+        const std::lock_guard lock(daemon.tableMutex_);
+        if (event != MHD_CONNECTION_NOTIFY_STARTED) return daemon.table_.closed(socket);
+        const sockaddr* caller =
+            MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CLIENT_ADDRESS)->client_addr;
+        for (const int evicted : daemon.table_.opened(socket, callerAt(caller), Clock::now()))
+            shutdown(evicted, SHUT_RDWR);
+    }
+
+    // Called once with the headers, then for each piece of a body, and once more at the request's end;
+    // again after the connection is resumed. Answering before the end closes the connection.
     static MHD_Result onRequest(void* self, MHD_Connection* connection, const char* path, const char* method,
                                 const char* /*version*/, const char* /*body*/, std::size_t* bodySize,
                                 void** context) {
+        auto& daemon = *static_cast<Daemon*>(self);
         if (std::string_view(method) != MHD_HTTP_METHOD_GET) {
-            return respond(connection,
-                           {.status = MHD_HTTP_METHOD_NOT_ALLOWED, .body = "Only GET is served.\n"});
+            return daemon.respond(connection, daemon.hold({.status = MHD_HTTP_METHOD_NOT_ALLOWED,
+                                                           .body = "Only GET is served.\n"}));
         }
-        if (!*context || *bodySize > 0) {
-            *context = self;
+        if (!*context) {
+            *context = exchangeOf(connection, path).release();
+            return MHD_YES;
+        }
+        auto* exchange = static_cast<Exchange*>(*context);
+        if (*bodySize > 0) {
             *bodySize = 0;
             return MHD_YES;
         }
-        return respond(connection, static_cast<Daemon*>(self)->answer(connection, path));
+        if (exchange->response) {
+            const MHD_Result queued = daemon.respond(connection, std::move(*exchange->response));
+            exchange->response.reset();
+            return queued;
+        }
+        if (exchange->isDispatched) return MHD_YES;
+        exchange->isDispatched = true;
+        daemon.dispatch(connection, exchange);
+        return MHD_YES;
     }
 
-    Response answer(MHD_Connection* connection, const char* path) {
-        // The time that the server itself takes is not the caller's fault.
-        deadlines_.cancel(connection);
-        Response response;
+    static void onCompleted(void* self, MHD_Connection* /*connection*/, void** context,
+                            MHD_RequestTerminationCode /*code*/) {
+        const auto* exchange = static_cast<Exchange*>(*context);
+        // A reply that was made for a caller who left before it was sent.
+        if (exchange && exchange->response)
+            static_cast<Daemon*>(self)->heldReplyBytes_ -= exchange->response->body.size();
+        delete exchange;
+        *context = nullptr;
+    }
+
+    void dispatch(MHD_Connection* connection, Exchange* exchange) {
+        {
+            // The time that the server itself takes is not the caller's fault.
+            const std::lock_guard lock(tableMutex_);
+            table_.serving(socketOf(connection));
+        }
+        MHD_suspend_connection(connection);
+        const bool isPosted = workers_.post([this, connection, exchange] {
+            exchange->response = hold(answer(*exchange));
+            MHD_resume_connection(connection);
+        });
+        // The server is stopping.
+        if (!isPosted) {
+            exchange->response = hold(busy());
+            MHD_resume_connection(connection);
+        }
+    }
+
+    Response answer(const Exchange& exchange) {
         try {
-            response = handler_(requestOn(connection, path));
+            return handler_(exchange.request());
         } catch (const std::exception& error) {
             logProblem(error.what());
-            response = {.status = MHD_HTTP_SERVICE_UNAVAILABLE, .body = "Please try again later.\n"};
+            return busy();
         }
-        deadlines_.start(connection);
+    }
+
+    static Response busy() {
+        return {.status = MHD_HTTP_SERVICE_UNAVAILABLE, .body = "Please try again later.\n"};
+    }
+
+    struct HeldReply {
+        Daemon* daemon;
+        std::string body;
+    };
+
+    // A reply stays in memory from when it is made until the caller has taken it, so the server holds only
+    // so many bytes of them at once. A small reply always fits. What is held is let go by releaseReply().
+    Response hold(Response response) {
+        const std::size_t size = response.body.size();
+        if (heldReplyBytes_.fetch_add(size) + size > maxHeldReplyBytes && size > smallReplyBytes) {
+            heldReplyBytes_ -= size;
+            response = busy();
+            heldReplyBytes_ += response.body.size();
+        }
         return response;
+    }
+
+    MHD_Result respond(MHD_Connection* connection, Response response) {
+        {
+            const std::lock_guard lock(tableMutex_);
+            for (const int evicted : table_.answered(socketOf(connection), Clock::now()))
+                shutdown(evicted, SHUT_RDWR);
+        }
+        const std::size_t size = response.body.size();
+        // Read piece by piece: a reply given whole would be copied into the connection's own buffer, which
+        // then stays in memory for as long as the connection lasts.
+        auto* held = new HeldReply{this, std::move(response.body)};
+        const Owned<MHD_Response, MHD_destroy_response> message(MHD_create_response_from_callback(
+            held->body.size(), replyPieceBytes, readReply, held, releaseReply));
+        if (!message) {
+            releaseReply(held);
+            return MHD_NO;
+        }
+        MHD_add_response_header(message.get(), MHD_HTTP_HEADER_CONTENT_TYPE, response.contentType);
+        MHD_add_response_header(message.get(), MHD_HTTP_HEADER_CACHE_CONTROL, "no-store");
+        // Sending a large reply fills the connection's buffer, whose pages then stay in memory as long as the
+        // connection does. Such replies are rare, so the connection ends with one.
+        if (size > smallReplyBytes)
+            MHD_add_response_header(message.get(), MHD_HTTP_HEADER_CONNECTION, "close");
+        return MHD_queue_response(connection, response.status, message.get());
+    }
+
+    static ssize_t readReply(void* reply, std::uint64_t from, char* piece, std::size_t room) {
+        const std::string& body = static_cast<HeldReply*>(reply)->body;
+        const std::size_t count = body.copy(piece, room, from);
+        return count ? static_cast<ssize_t>(count) : MHD_CONTENT_READER_END_OF_STREAM;
+    }
+
+    static void releaseReply(void* reply) {
+        auto* held = static_cast<HeldReply*>(reply);
+        held->daemon->heldReplyBytes_ -= held->body.size();
+        delete held;
+    }
+
+    void closeOverdue() {
+        const std::lock_guard lock(tableMutex_);
+        for (const int socket : table_.overdue(Clock::now())) shutdown(socket, SHUT_RDWR);
     }
 
     Certificate certificate_;
     Handler handler_;
-    Deadlines deadlines_;
+    std::mutex tableMutex_;
+    ConnectionTable table_;
+    std::atomic<std::size_t> heldReplyBytes_ = 0;
+    WorkPool workers_{workerThreads};
     Owned<MHD_Daemon, MHD_stop_daemon> running_;
+    std::jthread acceptor_;
+    std::jthread watcher_;
 };
 
 HttpsServer::HttpsServer(Listener listener, Certificate certificate, std::chrono::seconds patience,
-                         Handler handler)
-    : daemon_(std::make_unique<Daemon>(listener, std::move(certificate), patience, std::move(handler))) {}
+                         Handler handler, Capacity capacity)
+    : daemon_(std::make_unique<Daemon>(listener, std::move(certificate), patience, std::move(handler),
+                                       capacity)) {}
 
 HttpsServer::~HttpsServer() = default;
 

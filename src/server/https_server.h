@@ -1,5 +1,6 @@
-// Serves HTTPS GET requests, each connection on a thread of its own, so that one which is slow or waits for
-// the database holds up no other.
+// Serves HTTPS GET requests. A few event loops hold every connection, and a pool of workers carries out
+// the requests, so that a connection costs a thread only while the server works on its request, and one
+// that is slow or waits for the database holds up no other.
 #pragma once
 
 #include <chrono>
@@ -35,12 +36,21 @@ struct Listener {
 // Port 0 picks a free one. Throws when the address cannot be had.
 Listener listenOn(const std::string& host, unsigned port);
 
+struct Capacity {
+    // How many connections are held at most. 0: as many as the limit on open files leaves room for.
+    unsigned connections = 0;
+    // From connecting to the whole first request, the TLS handshake included.
+    std::chrono::seconds greeting{5};
+};
+
 class HttpsServer {
 public:
     using Handler = std::function<Response(const Request&)>;
 
-    // A connection that takes longer than `patience` to bring its next request is closed.
-    HttpsServer(Listener listener, Certificate certificate, std::chrono::seconds patience, Handler handler);
+    // A connection that takes longer than `patience` to bring its next request is closed. When the server
+    // is full, a new connection closes the one that has kept it waiting longest.
+    HttpsServer(Listener listener, Certificate certificate, std::chrono::seconds patience, Handler handler,
+                Capacity capacity = {});
     // Waits for the handlers that are running.
     ~HttpsServer();
 

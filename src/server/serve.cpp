@@ -31,10 +31,15 @@ void prepareProcess() {
     std::signal(SIGPIPE, SIG_IGN);
     // The data folder holds the players' secrets.
     umask(S_IRWXG | S_IRWXO);
-    // The usual limit on open files is lower than the number of connections allowed.
+    // Each connection takes a file, and the server holds as many connections as this limit leaves room for.
+    // The usual soft limit is far below the hard one.
     if (rlimit files{}; getrlimit(RLIMIT_NOFILE, &files) == 0) {
         files.rlim_cur = files.rlim_max;
-        setrlimit(RLIMIT_NOFILE, &files);
+        if (setrlimit(RLIMIT_NOFILE, &files) != 0 && files.rlim_max == RLIM_INFINITY) {
+            // No process may have more than the kernel's own limit, which an unlimited one stands for.
+            files.rlim_cur = files.rlim_max = std::stoul(readFile("/proc/sys/fs/nr_open"));
+            setrlimit(RLIMIT_NOFILE, &files);
+        }
     }
     curl_global_init(CURL_GLOBAL_DEFAULT);
 }
@@ -106,7 +111,8 @@ void serve(const Options& options) {
                     options.newRowsPerHour);
     const HttpsServer https(listener, certificateOf(options, hostAndPort(publicHost).host),
                             std::chrono::seconds(options.requestSeconds),
-                            [&](const Request& request) { return scripts.answer(request); });
+                            [&](const Request& request) { return scripts.answer(request); },
+                            {.connections = options.connections});
 
     fmt::print("listening on {}\n", address);
     std::fflush(stdout);

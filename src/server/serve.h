@@ -16,6 +16,7 @@ struct Options {
     std::string publicHost;
     unsigned requestSeconds = 20;
     int newRowsPerHour = 20;
+    unsigned connections = 0;
 
     std::string database;
     std::filesystem::path databasePasswordFile;

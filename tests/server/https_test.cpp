@@ -1,4 +1,9 @@
+#include <arpa/inet.h>
 #include <curl/curl.h>
+#include <netinet/in.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <bit>
@@ -45,6 +50,53 @@ private:
     server::Owned<CURL, curl_easy_cleanup> curl_{curl_easy_init()};
 };
 
+// A TCP connection from an address of the loopback network, which never sends a byte.
+class SilentSocket {
+public:
+    SilentSocket(const ServerProcess& server, std::uint32_t from) {
+        const int on = 1;
+        setsockopt(socket_, IPPROTO_IP, IP_BIND_ADDRESS_NO_PORT, &on, sizeof on);
+        sockaddr_in source{.sin_family = AF_INET};
+        source.sin_addr.s_addr = htonl(from);
+        const std::string& address = server.address();
+        sockaddr_in target{.sin_family = AF_INET,
+                           .sin_port = htons(std::stoi(address.substr(address.rfind(':') + 1)))};
+        target.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        isConnected_ = bind(socket_, reinterpret_cast<sockaddr*>(&source), sizeof source) == 0 &&
+                       connect(socket_, reinterpret_cast<sockaddr*>(&target), sizeof target) == 0;
+    }
+    SilentSocket(SilentSocket&& other) noexcept : socket_(std::exchange(other.socket_, -1)) {}
+    SilentSocket(const SilentSocket&) = delete;
+    SilentSocket& operator=(const SilentSocket&) = delete;
+    SilentSocket& operator=(SilentSocket&&) = delete;
+    ~SilentSocket() {
+        if (socket_ >= 0) close(socket_);
+    }
+
+    bool isConnected() const { return isConnected_; }
+
+    // True once the server has closed it.
+    bool isClosed() const {
+        char byte = 0;
+        return recv(socket_, &byte, 1, MSG_DONTWAIT) != -1 || (errno != EAGAIN && errno != EWOULDBLOCK);
+    }
+
+private:
+    int socket_ = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    bool isConnected_ = false;
+};
+
+constexpr std::uint32_t loopbackHost(int index) {
+    return 0x7F000000U | 88U << 16 | static_cast<std::uint32_t>(index / 250) << 8 |
+           static_cast<std::uint32_t>(index % 250 + 1);
+}
+
+double secondsToLookUp(const ServerProcess& server) {
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_THAT(ScriptClient(server).send(topRank(1)), IsOnlyTheHeader());
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
 TEST(Https, TheServersOwnCertificateHoldsForLocalhostAndIsKept) {
     ServerProcess server;
     const std::string certificate = server::readFile(server.certificate());
@@ -85,6 +137,68 @@ TEST(Https, BadRequestsAreRefusedAndTheServerGoesOn) {
     EXPECT_EQ(client.get(client.urlFor(std::string(270'000, 'x'))).status, 414);
     EXPECT_THAT(client.send(topRank(1)), IsOnlyTheHeader());
     EXPECT_EQ(server.stop(), 0) << server.log();
+}
+
+TEST(Https, AMalformedRequestIsAnswered400AtOnce) {
+    const ServerProcess server;
+    std::string manyParameters = "GET /access_velmora/accessDatabase.php?q=1";
+    for (int count = 0; count < 4000; ++count) manyParameters += "&p" + std::to_string(count) + "=1";
+    const std::pair<const char*, std::string> cases[] = {
+        {"a request line of one word", "GARBAGE\r\n\r\n"},
+        {"a method alone", "GET\r\n\r\n"},
+        {"no version", "GET /access_velmora/accessDatabase.php\r\n\r\n"},
+        {"NUL bytes", std::string(64, '\0')},
+        {"a NUL byte in a header", "GET / HTTP/1.1\r\nHost: a\0b\r\n\r\n"s},
+        {"only blank lines", "\r\n\r\n\r\n\r\n\r\n\r\n"},
+        {"a header without a colon", "GET / HTTP/1.1\r\nno colon here\r\n\r\n"},
+        {"thousands of parameters", manyParameters + " HTTP/1.1\r\nHost: x\r\n\r\n"},
+    };
+    for (const auto& [what, request] : cases) {
+        RawConnection connection(server);
+        const auto start = std::chrono::steady_clock::now();
+        connection.send(request);
+        EXPECT_THAT(connection.answer(), HasSubstr(" 400 ")) << what;
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2)) << what;
+    }
+    EXPECT_THAT(ScriptClient(server).send(topRank(1)), IsOnlyTheHeader());
+}
+
+TEST(Https, AFullServerClosesTheLongestSilentToServeACaller) {
+    const ServerProcess server({"--connections", "40"});
+    std::vector<SilentSocket> older;
+    std::vector<SilentSocket> newer;
+    for (auto* group : {&older, &newer}) {
+        for (int index = 0; index < 30; ++index) {
+            group->emplace_back(server, loopbackHost(index));
+            ASSERT_TRUE(group->back().isConnected());
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    }
+    EXPECT_LT(secondsToLookUp(server), 1.0);
+    // Twenty made room for the newer ones, and one more for the caller.
+    const auto closedAmong = [](std::vector<SilentSocket>& group) {
+        return std::ranges::count_if(group, &SilentSocket::isClosed);
+    };
+    EXPECT_TRUE(support::eventually([&] { return closedAmong(older) == 21; }, std::chrono::seconds(3)));
+    EXPECT_EQ(closedAmong(newer), 0);
+}
+
+// The server's share of the machine's open files is far beyond a test's usual limit.
+TEST(Https, TwelveThousandSilentSocketsLockNobodyOut) {
+    constexpr int sockets = 12'000;
+    rlimit files{};
+    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &files), 0);
+    if (files.rlim_max < sockets + 1000) GTEST_SKIP() << "the hard limit on open files is " << files.rlim_max;
+    files.rlim_cur = files.rlim_max;
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &files), 0);
+
+    const ServerProcess server;
+    std::vector<SilentSocket> silent;
+    silent.reserve(sockets);
+    for (int index = 0; index < sockets; ++index) silent.emplace_back(server, loopbackHost(index % 60));
+    EXPECT_EQ(std::ranges::count_if(silent, &SilentSocket::isConnected), sockets);
+    EXPECT_LT(secondsToLookUp(server), 1.0);
+    EXPECT_EQ(std::ranges::count_if(silent, &SilentSocket::isClosed), 0);
 }
 
 TEST(Https, SlowCallersHoldUpNobodyAndAreCutOff) {

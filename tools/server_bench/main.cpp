@@ -7,6 +7,7 @@
 #include "server_bench/cluster.h"
 #include "server_bench/measurements.h"
 #include "server_bench/population.h"
+#include "server_bench/siege.h"
 #include "support/mariadb_process.h"
 
 namespace {
@@ -20,6 +21,7 @@ constexpr int somePlayers = 10'000;
 struct Options {
     int manyPlayers = 1'000'000;
     int seconds = 5;
+    int siegeSeconds = 60;
     std::string only;
 };
 
@@ -79,11 +81,20 @@ int main(int argc, char** argv) try {
     app.add_option("--seconds", options.seconds, "Length of each measurement")
         ->check(CLI::PositiveNumber)
         ->capture_default_str();
-    app.add_option("--only", options.only, "Measure one database, or only the cluster")
-        ->check(CLI::IsMember({"sqlite", "mariadb", "cluster"}));
+    app.add_option("--only", options.only, "Measure one database, only the cluster, or the server under siege")
+        ->check(CLI::IsMember({"sqlite", "mariadb", "cluster", "siege"}));
+    app.add_option("--siege-seconds", options.siegeSeconds, "How long the siege lasts")
+        ->check(CLI::PositiveNumber)
+        ->capture_default_str();
     CLI11_PARSE(app, argc, argv);
 
     Figures figures;
+    if (options.only == "siege") {
+        figures = bench::measureSiege(std::chrono::seconds(options.siegeSeconds),
+                                      std::chrono::seconds(options.seconds));
+        std::cout << figures.dump(2) << '\n';
+        return 0;
+    }
     if (options.only.empty() || options.only == "sqlite") figures["sqlite"] = measureOn(nullptr, options);
     if (options.only.empty() || options.only == "cluster")
         figures["cluster"] = bench::clusterUpdates(std::chrono::seconds(options.seconds));

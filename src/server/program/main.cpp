@@ -16,6 +16,9 @@ void describe(CLI::App& app, server::Options& options) {
     app.add_option("--request-timeout", options.requestSeconds, "Seconds a connection has to bring a request")
         ->check(CLI::Range(1, 3600))
         ->capture_default_str();
+    app.add_option("--connections", options.connections,
+                   "Connections held at most; by default as many as the limit on open files allows")
+        ->check(CLI::Range(1, 1'000'000));
 
     app.add_option("--new-rows-per-hour", options.newRowsPerHour,
                    "New player rows that one address may make in an hour")
