@@ -81,7 +81,8 @@ int main(int argc, char** argv) try {
     app.add_option("--seconds", options.seconds, "Length of each measurement")
         ->check(CLI::PositiveNumber)
         ->capture_default_str();
-    app.add_option("--only", options.only, "Measure one database, only the cluster, or the server under siege")
+    app.add_option("--only", options.only,
+                   "Measure one database, only the cluster, or the server under siege")
         ->check(CLI::IsMember({"sqlite", "mariadb", "cluster", "siege"}));
     app.add_option("--siege-seconds", options.siegeSeconds, "How long the siege lasts")
         ->check(CLI::PositiveNumber)
