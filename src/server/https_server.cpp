@@ -34,8 +34,9 @@ using Clock = std::chrono::steady_clock;
 // Room for a statement of 64 KB even when every byte of it is escaped. A longer request is answered 414.
 constexpr std::size_t bytesPerConnection = std::size_t{256} * 1024;
 constexpr std::size_t maxConnectionsPerCaller = 250;
-// A connection that has had a request keeps tens of kilobytes of the library's buffers until it closes.
-constexpr std::size_t maxKeptAlive = 3000;
+// After its first request a connection keeps the whole of its buffer, bytesPerConnection, until it closes:
+// the library clears all of it for the next request. 400 of them hold 100 MB.
+constexpr std::size_t maxKeptAlive = 400;
 constexpr unsigned eventLoops = 8;
 // Enough that many writes wait for the disk together, which is what makes SQLite fast.
 constexpr unsigned workerThreads = 64;
