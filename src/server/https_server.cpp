@@ -34,8 +34,9 @@ using Clock = std::chrono::steady_clock;
 // Room for a statement of 64 KB even when every byte of it is escaped. A longer request is answered 414.
 constexpr std::size_t bytesPerConnection = std::size_t{256} * 1024;
 constexpr std::size_t maxConnectionsPerCaller = 250;
-// A connection that has had a request keeps tens of kilobytes of the library's buffers until it closes.
-constexpr std::size_t maxKeptAlive = 3000;
+// After its first request a connection keeps the whole of its buffer, bytesPerConnection, until it closes:
+// the library clears all of it for the next request. 400 of them hold 100 MB.
+constexpr std::size_t maxKeptAlive = 400;
 constexpr unsigned eventLoops = 8;
 // Enough that many writes wait for the disk together, which is what makes SQLite fast.
 constexpr unsigned workerThreads = 64;
@@ -108,6 +109,11 @@ int socketOf(MHD_Connection* connection) {
     return MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD)->connect_fd;
 }
 
+gnutls_session_t sessionOf(MHD_Connection* connection) {
+    return static_cast<gnutls_session_t>(
+        MHD_get_connection_info(connection, MHD_CONNECTION_INFO_GNUTLS_SESSION)->tls_session);
+}
+
 // The files that the process may open, less those that the database, the logs and the loops need.
 std::size_t connectionsThatFit() {
     constexpr rlim_t reserve = 256;
@@ -147,6 +153,7 @@ public:
         : certificate_(std::move(certificate)),
           handler_(std::move(handler)),
           table_(limitsFor(capacity, patience)) {
+        limitUnfinishedRequests(capacity.unfinishedRequestBytes);
         // The library splits its limit evenly among the loops and hands each new connection to a loop by
         // the number of its socket, so a loop can be full while others have room. The table and the limit on
         // open files bound the connections; the library's own limit only must never refuse one.
@@ -235,10 +242,9 @@ private:
         const int socket = socketOf(connection);
         // The library closes a socket only after telling of it, so under the lock each is still the one
         // that the table means.
-        const auto session = static_cast<gnutls_session_t>(
-            MHD_get_connection_info(connection, MHD_CONNECTION_INFO_GNUTLS_SESSION)->tls_session);
+        const gnutls_session_t session = sessionOf(connection);
         if (event == MHD_CONNECTION_NOTIFY_STARTED)
-            watchFirstRequest(session);
+            watchSession(session, socket);
         else
             forgetSession(session);
         const std::lock_guard lock(daemon.tableMutex_);
@@ -338,6 +344,7 @@ private:
     }
 
     MHD_Result respond(MHD_Connection* connection, Response response) {
+        requestAnswered(sessionOf(connection));
         {
             const std::lock_guard lock(tableMutex_);
             for (const int evicted : table_.answered(socketOf(connection), Clock::now()))

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -41,6 +42,9 @@ struct Capacity {
     unsigned connections = 0;
     // From connecting to the whole first request, the TLS handshake included.
     std::chrono::seconds greeting{5};
+    // The bytes of unfinished requests on all connections together; past them, the connection that holds
+    // the most is closed. docs/server.md gives the reason for this number.
+    std::size_t unfinishedRequestBytes = std::size_t{32} << 20;
 };
 
 class HttpsServer {

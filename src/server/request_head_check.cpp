@@ -1,11 +1,15 @@
 #include "server/request_head_check.h"
 
 #include <dlfcn.h>
+#include <sys/socket.h>
 
 #include <algorithm>
+#include <limits>
 #include <mutex>
 #include <string>
 #include <unordered_map>
+
+#include "server/unfinished_requests.h"
 
 namespace server {
 namespace {
@@ -40,9 +44,16 @@ bool isGoodRequestLine(std::string_view line) {
     return parameters <= maxParameters;
 }
 
+struct Session {
+    int socket;
+    bool isHeadLookedAt = true;
+    std::string head;  // of the first request, while it is looked at
+};
+
 struct Watched {
     std::mutex mutex;
-    std::unordered_map<gnutls_session_t, std::string> heads;
+    std::unordered_map<gnutls_session_t, Session> sessions;
+    UnfinishedRequests requests{std::numeric_limits<std::size_t>::max()};
 };
 
 Watched& watched() {
@@ -77,20 +88,35 @@ std::optional<bool> isBadRequestHead(std::string_view bytes) {
     return std::nullopt;
 }
 
-void watchFirstRequest(gnutls_session_t session) {
+void watchSession(gnutls_session_t session, int socket) {
     const std::lock_guard lock(watched().mutex);
-    watched().heads[session];
+    watched().sessions.insert_or_assign(session, Session{.socket = socket});
+}
+
+void requestAnswered(gnutls_session_t session) {
+    const std::lock_guard lock(watched().mutex);
+    if (const auto found = watched().sessions.find(session); found != watched().sessions.end())
+        watched().requests.answered(found->second.socket);
 }
 
 void forgetSession(gnutls_session_t session) {
     const std::lock_guard lock(watched().mutex);
-    watched().heads.erase(session);
+    const auto found = watched().sessions.find(session);
+    if (found == watched().sessions.end()) return;
+    watched().requests.closed(found->second.socket);
+    watched().sessions.erase(found);
+}
+
+void limitUnfinishedRequests(std::size_t bytes) {
+    const std::lock_guard lock(watched().mutex);
+    watched().requests.limitTo(bytes);
 }
 
 }  // namespace server
 
 // Stands in for the TLS library's own function, which it calls, so that the bytes of a watched session are
-// looked at before the HTTP library gets them. Other sessions, such as those of mail, pass untouched.
+// counted and looked at before the HTTP library gets them. Other sessions, such as those of mail, pass
+// untouched.
 extern "C" ssize_t gnutls_record_recv(gnutls_session_t session, void* data, std::size_t size) {
     using namespace server;
     static const auto receive = reinterpret_cast<Receive>(dlsym(RTLD_NEXT, "gnutls_record_recv"));
@@ -99,13 +125,24 @@ extern "C" ssize_t gnutls_record_recv(gnutls_session_t session, void* data, std:
     if (count <= 0) return count;
 
     const std::lock_guard lock(watched().mutex);
-    const auto found = watched().heads.find(session);
-    if (found == watched().heads.end()) return count;
-    std::string& head = found->second;
+    const auto found = watched().sessions.find(session);
+    if (found == watched().sessions.end()) return count;
+    Session& watching = found->second;
+    // The library sees the sockets close only after they are forgotten here, so each is still the one meant.
+    bool isThisCut = false;
+    for (const int socket : watched().requests.received(watching.socket, static_cast<std::size_t>(count))) {
+        shutdown(socket, SHUT_RDWR);
+        isThisCut = isThisCut || socket == watching.socket;
+    }
+    if (isThisCut) return GNUTLS_E_PULL_ERROR;
+
+    if (!watching.isHeadLookedAt) return count;
+    std::string& head = watching.head;
     head.append(static_cast<const char*>(data), static_cast<std::size_t>(count));
     const std::optional<bool> isBad = isBadRequestHead(head);
     if (!isBad && head.size() < longestLookedAt) return count;
-    watched().heads.erase(found);
+    watching.isHeadLookedAt = false;
+    head = std::string();
     if (!isBad.value_or(false)) return count;
     send(session, badRequest.data(), badRequest.size());
     return GNUTLS_E_PULL_ERROR;

@@ -109,10 +109,12 @@ void serve(const Options& options) {
     const std::unique_ptr<Mailer> mailer = mailerOf(options);
     Scripts scripts(settings, database, locator, *mailer, {mailFrom(options, settings), publicHost},
                     options.newRowsPerHour);
-    const HttpsServer https(listener, certificateOf(options, hostAndPort(publicHost).host),
-                            std::chrono::seconds(options.requestSeconds),
-                            [&](const Request& request) { return scripts.answer(request); },
-                            {.connections = options.connections});
+    Capacity capacity{.connections = options.connections};
+    if (options.unfinishedRequestBytes > 0) capacity.unfinishedRequestBytes = options.unfinishedRequestBytes;
+    const HttpsServer https(
+        listener, certificateOf(options, hostAndPort(publicHost).host),
+        std::chrono::seconds(options.requestSeconds),
+        [&](const Request& request) { return scripts.answer(request); }, capacity);
 
     fmt::print("listening on {}\n", address);
     std::fflush(stdout);

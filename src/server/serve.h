@@ -1,6 +1,7 @@
 // Puts the server together from the operator's options and runs it.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 
@@ -17,6 +18,8 @@ struct Options {
     unsigned requestSeconds = 20;
     int newRowsPerHour = 20;
     unsigned connections = 0;
+    // For tests only: a smaller limit on the bytes of unfinished requests; 0 keeps the usual one.
+    std::size_t unfinishedRequestBytes = 0;
 
     std::string database;
     std::filesystem::path databasePasswordFile;

@@ -32,10 +32,16 @@ public:
         EXPECT_EQ(curl_easy_perform(curl_.get()), CURLE_OK);
     }
 
-    // False once the server has closed the connection.
+    // All of them; false once the server has closed the connection.
     bool send(std::string_view bytes) {
-        std::size_t count = 0;
-        return curl_easy_send(curl_.get(), bytes.data(), bytes.size(), &count) == CURLE_OK;
+        while (!bytes.empty()) {
+            std::size_t count = 0;
+            const CURLcode result = curl_easy_send(curl_.get(), bytes.data(), bytes.size(), &count);
+            if (result == CURLE_AGAIN) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            if (result != CURLE_OK && result != CURLE_AGAIN) return false;
+            bytes.remove_prefix(count);
+        }
+        return true;
     }
 
     std::string answer() {
@@ -213,6 +219,23 @@ TEST(Https, SlowCallersHoldUpNobodyAndAreCutOff) {
         return std::ranges::count_if(slow, [](RawConnection& connection) { return connection.send("x"); }) ==
                0;
     }));
+}
+
+TEST(Https, TheLargestUnfinishedRequestsAreCutToKeepTheirTotalAndALookUpIsAnswered) {
+    // Room for ten of these at once, and a look-up besides.
+    const ServerProcess server({"--unfinished-request-bytes", std::to_string(1 << 20)});
+    const std::string unfinished = "GET /access_velmora/accessDatabase.php?q=" + std::string(100'000, 'x');
+    std::vector<RawConnection> callers;
+    for (int count = 0; count < 30; ++count) callers.emplace_back(server).send(unfinished);
+
+    EXPECT_LT(secondsToLookUp(server), 1.0);
+    // Well before the time for a first request is up.
+    EXPECT_TRUE(support::eventually(
+        [&] {
+            return std::ranges::count_if(callers, [](RawConnection& caller) { return !caller.send("x"); }) ==
+                   20;
+        },
+        std::chrono::seconds(3)));
 }
 
 // Just enough of the MaxMind format for a database with one place.

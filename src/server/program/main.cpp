@@ -19,6 +19,8 @@ void describe(CLI::App& app, server::Options& options) {
     app.add_option("--connections", options.connections,
                    "Connections held at most; by default as many as the limit on open files allows")
         ->check(CLI::Range(1, 1'000'000));
+    // Not for operators: lets a test reach the limit with a few connections.
+    app.add_option("--unfinished-request-bytes", options.unfinishedRequestBytes)->group("");
 
     app.add_option("--new-rows-per-hour", options.newRowsPerHour,
                    "New player rows that one address may make in an hour")
