@@ -273,13 +273,15 @@ void beSureToKeepHigherValuesAfterRestore(SavedRecord& record, const FoundRecord
     if (record.onIos() && record.iOSplayerID == "none" && H.iOSplayerID != "none")
         takeGameCenterPlayer(record, H);
 
-    // The copy's best values are those of the module that it was playing. The other modules' best values and
-    // every certificate come with the earned record, which is asked for next.
+    // The copy's best values are those of the module that it was playing.
     const int slot = moduleSlotOf(H);
     if (H.bestFinishedAccuracy > record.allModules_bestFinishedAccuracy[slot]) {
         take(record.allModules_bestFinishedAccuracy[slot], H.bestFinishedAccuracy);
         take(record.allModules_bestFinishedScore[slot], H.bestFinishedScore);
     }
+    // After play without a connection, a start sends the whole record but not the earned one, so the earned
+    // record that follows may lack certificates that this copy holds. Raising them loses nothing.
+    raiseHonours(record, H);
     raiseLevels(record, H);
     // Each count the larger of the two; counters that ran ahead of it end the module early at the wheel.
     raiseAnswerCounts(record, H);

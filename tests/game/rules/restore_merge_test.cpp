@@ -117,21 +117,18 @@ TEST(WholeRecordMerge, TakesTheLargerAnswerCountWhenEachSideWasAheadSomewhere) {
               std::tuple(21, 15));
 }
 
-TEST(WholeRecordMerge, LeavesCertificatesAndTheSocialIdToTheEarnedRecord) {
+TEST(WholeRecordMerge, KeepsTheCertificatesThatAnOlderEarnedRecordLacksAndLeavesItTheSocialId) {
     SavedRecord played = playedRecord();
     played.auth_type = "FB";
     played.facebook_ID = "12345678";
     played.makeModuleCurrent(1);
     SavedRecord record = freshRecord();
     beSureToKeepHigherValuesAfterRestore(record, copyOf(encodeRecord(played)), true);
-    EXPECT_EQ(record.allModules_certsEarned, freshRecord().allModules_certsEarned);
-    EXPECT_EQ(record.allModules_bestFinishedScore, freshRecord().allModules_bestFinishedScore);
     EXPECT_EQ(std::tie(record.registration, record.auth_type, record.facebook_ID), std::tuple(1, "FB", "0"));
 
-    mergeEarnedRecord(record, copyOf(encodeRecord(played)));
+    mergeEarnedRecord(record, copyOf(encodeRecord(freshRecord())));
     EXPECT_EQ(record.allModules_certsEarned, played.allModules_certsEarned);
     EXPECT_EQ(record.allModules_bestFinishedScore, played.allModules_bestFinishedScore);
-    EXPECT_EQ(record.facebook_ID, played.facebook_ID);
 }
 
 SavedRecord unconnectedWithHigherScore() {
