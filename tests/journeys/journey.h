@@ -42,6 +42,7 @@ private:
         int slot = 0;
         Question question;
         int panesGone = 0;
+        int panesGoneAtStart = 0;  // of this try: the prices follow it, not a bomb used since
         int priceOfNextTry = 7;
     };
     enum class Outcome { right, wrong, timedOut, askedToBeShown };

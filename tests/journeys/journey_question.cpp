@@ -79,6 +79,7 @@ void Journey::answerUntilContinuing(Asked asked) {
 }
 
 Journey::Outcome Journey::answer(Asked& asked) {
+    asked.panesGoneAtStart = asked.panesGone;
     if (oneIn(4)) wait(static_cast<double>(dice_() % 5000));
     if (oneIn(40)) buy(timePowerUp, asked);
     if (oneIn(30) && buy(bombPowerUp, asked)) asked.panesGone = 2;
@@ -133,9 +134,9 @@ void Journey::touchPane(const std::function<bool(const std::string&)>& isWanted)
 // False when it is not on offer, or costs more than the player has.
 bool Journey::buy(PowerUp powerUp, const Asked& asked) {
     const Help& help = helps[powerUp];
-    if (asked.panesGone >= help.priceByPanesGone.size()) return false;
+    if (asked.panesGoneAtStart >= help.priceByPanesGone.size()) return false;
     touchImage(help.image);
-    if (!payOrDecline(help.priceByPanesGone[asked.panesGone + 1])) return false;
+    if (!payOrDecline(help.priceByPanesGone[asked.panesGoneAtStart + 1])) return false;
 
     if (timesSeen[help.image]++ == 0) answerAlert(help.firstUseTitle, "OK");
     if (powerUp == bombPowerUp) wait(500);
