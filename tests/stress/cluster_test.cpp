@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <iostream>
+#include <string_view>
+#include <thread>
 
 #include "protocol/statement.h"
 #include "stress/stress.h"
@@ -17,6 +19,20 @@ using Save = support::SavingPlayers::Save;
 
 // From the death of a node until the cluster has given it up and each server has found another.
 constexpr double secondsToRecover = 6;
+
+// Just after a node's death a survivor may still be applying the others' writes, and a read that waits
+// for them gives up after a few seconds with a lock-wait time-out. The check asks again, for a while.
+template <typename Check>
+auto patiently(const Check& check) {
+    for (int attempt = 1;; ++attempt) {
+        try {
+            return check();
+        } catch (const server::DatabaseError& error) {
+            if (attempt == 10 || std::string_view(error.what()) != "MariaDB: error 1205") throw;
+            std::this_thread::sleep_for(std::chrono::seconds(1));
+        }
+    }
+}
 
 std::string rowsOf(server::Connection& node, const std::string& query) {
     std::string text;
@@ -51,7 +67,8 @@ TEST(Cluster, NoConfirmedSaveIsLostWhenANodeDiesUnderLoad) {
             saves, [&](const Save& save) { return save.confirmed && save.startSeconds >= from; });
     };
     // The servers met the cluster's conflicts, and tried again rather than fail a save.
-    EXPECT_GT(cluster.conflicts(), conflictsBefore);
+    const long conflictsAfter = patiently([&] { return cluster.conflicts(); });
+    EXPECT_GT(conflictsAfter, conflictsBefore);
     EXPECT_EQ(failedIn(0, killedAt - 1), 0) << first.log() << second.log();
     // Only a save in flight, or one sent before the cluster gave the node up, may fail; the rest go on.
     EXPECT_EQ(failedIn(killedAt + secondsToRecover, 1e9), 0);
@@ -62,16 +79,19 @@ TEST(Cluster, NoConfirmedSaveIsLostWhenANodeDiesUnderLoad) {
         fmt::format("SELECT id, `rank` FROM {} ORDER BY `rank`", protocol::rankingTable(1));
     const auto survivor = cluster.connectTo(1, nodes[1]);
     const auto other = cluster.connectTo(2, nodes[2]);
-    EXPECT_EQ(players.lostSaves(*survivor), 0);
-    EXPECT_EQ(players.lostSaves(*other), 0);
-    EXPECT_EQ(rowsOf(*survivor, ranking), rowsOf(*other, ranking));
-    EXPECT_EQ(std::ranges::count(rowsOf(*survivor, ranking), '\n'), 64 + 16);
+    const auto rowsOn = [&](server::Connection& node, const std::string& query) {
+        return patiently([&] { return rowsOf(node, query); });
+    };
+    EXPECT_EQ(patiently([&] { return players.lostSaves(*survivor); }), 0);
+    EXPECT_EQ(patiently([&] { return players.lostSaves(*other); }), 0);
+    EXPECT_EQ(rowsOn(*survivor, ranking), rowsOn(*other, ranking));
+    EXPECT_EQ(std::ranges::count(rowsOn(*survivor, ranking), '\n'), 64 + 16);
     const std::string records = "SELECT id, score, gValues FROM players ORDER BY id";
-    EXPECT_EQ(rowsOf(*survivor, records), rowsOf(*other, records));
+    EXPECT_EQ(rowsOn(*survivor, records), rowsOn(*other, records));
 
     const auto failed = std::ranges::count_if(saves, [](const Save& save) { return !save.confirmed; });
     std::cout << fmt::format("{} saves, {} failed, in {} s; {} conflicts\n", saves.size(), failed,
-                             time.count(), cluster.conflicts() - conflictsBefore);
+                             time.count(), conflictsAfter - conflictsBefore);
 }
 
 }  // namespace
